@@ -1,0 +1,53 @@
+#include "Recinto.h"
+
+#include <charconv>
+#include <system_error>
+
+namespace kai {
+
+GrupoRevestimientos& Recinto::Grupo(Superficie s) {
+    switch (s) {
+    case Superficie::Techo:
+        return Techo;
+    case Superficie::Paredes:
+        return Paredes;
+    case Superficie::Suelo:
+        break;
+    }
+    return Suelo;
+}
+
+const GrupoRevestimientos& Recinto::Grupo(Superficie s) const {
+    return const_cast<Recinto*>(this)->Grupo(s); // NOLINT(cppcoreguidelines-pro-type-const-cast)
+}
+
+Recinto IniciaRecinto() {
+    Recinto r;
+    r.Tipo = 1;
+    r.MetodoGeneral = true;
+    for (auto& ranura : r.Techo.Ranura)
+        ranura.Cubrible = true;
+    return r;
+}
+
+Recinto BorraRevestimientos(const Recinto& r) {
+    Recinto copia = r;
+    copia.Techo = {};
+    copia.Paredes = {};
+    copia.Suelo = {};
+    for (auto& ranura : copia.Techo.Ranura)
+        ranura.Cubrible = true;
+    return copia;
+}
+
+double VolumenDeDimensiones(float ancho, float alto, float largo) {
+    const float v = ancho * alto * largo;
+    std::array<char, 64> texto{};
+    const auto escrito = std::to_chars(texto.data(), texto.data() + texto.size(), v);
+    double volumen = v;
+    if (escrito.ec == std::errc{})
+        std::from_chars(texto.data(), escrito.ptr, volumen);
+    return volumen;
+}
+
+} // namespace kai

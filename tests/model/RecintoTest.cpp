@@ -1,0 +1,65 @@
+#include "model/Recinto.h"
+#include "model/Rutas.h"
+
+#include <gtest/gtest.h>
+
+namespace kai {
+namespace {
+
+TEST(IniciaRecinto, TypeOneGeneralMethodCeilingMarked) {
+    const Recinto r = IniciaRecinto();
+    EXPECT_EQ(r.Tipo, 1);
+    EXPECT_TRUE(r.MetodoGeneral);
+    EXPECT_EQ(r.CoefSeguridad, 0.0f);
+    for (int i = 0; i < kRanurasPorSuperficie; ++i) {
+        EXPECT_TRUE(r.Techo[i].Cubrible);
+        EXPECT_TRUE(r.Techo[i].Libre());
+        EXPECT_FALSE(r.Paredes[i].Cubrible);
+    }
+}
+
+TEST(BorraRevestimientos, EmptiesTablesButKeepsSeats) {
+    Recinto r = IniciaRecinto();
+    r.Largo = 8.0f;
+    r.HayButacas = true;
+    r.NumeroButacas = 120;
+    r.MaterialButacas = "Butaca tapizada";
+    r.Suelo[0] = {0.5f, 0.4f, 0.5f, 0.6f, 0.7f, 0.8f, 0.8f, "Butaca tapizada", 40.0f, false};
+    r.Techo[2].Nombre = "Yeso";
+    r.Techo[2].Superficie = 12.0f;
+    r.Techo[2].Cubrible = false;
+    r.Paredes[6].Superficie = 3.0f;
+
+    const Recinto b = BorraRevestimientos(r);
+    EXPECT_EQ(b.Suelo, GrupoRevestimientos{});
+    EXPECT_EQ(b.Paredes, GrupoRevestimientos{});
+    EXPECT_EQ(b.Techo, IniciaRecinto().Techo);
+    EXPECT_TRUE(b.HayButacas);
+    EXPECT_EQ(b.NumeroButacas, 120);
+    EXPECT_EQ(b.MaterialButacas, "Butaca tapizada");
+    EXPECT_EQ(b.Largo, 8.0f);
+}
+
+TEST(Recinto, CopyIsIndependent) {
+    Recinto r = IniciaRecinto();
+    r.Paredes[0].Nombre = "Ladrillo";
+    Recinto copia = r;
+    copia.Paredes[0].Nombre = "Vidrio";
+    copia.Paredes[0].Superficie = 4.0f;
+    EXPECT_EQ(r.Paredes[0].Nombre, "Ladrillo");
+    EXPECT_EQ(r.Paredes[0].Superficie, 0.0f);
+}
+
+TEST(RutaPrograma, RootKeepsOneSeparatorDeeperFoldersGetOne) {
+    const std::string sep(1, kSeparador);
+    EXPECT_EQ(NormalizaRutaPrograma(sep), sep);
+#ifdef _WIN32
+    EXPECT_EQ(NormalizaRutaPrograma("C:\\"), "C:\\");
+#endif
+    EXPECT_EQ(NormalizaRutaPrograma("/opt/kai"), "/opt/kai" + sep);
+    EXPECT_EQ(NormalizaRutaPrograma("/opt/kai" + sep), "/opt/kai" + sep);
+    EXPECT_EQ(Ruta("/opt/kai" + sep, {"Datos", "Techo.dat"}), "/opt/kai" + sep + "Datos" + sep + "Techo.dat");
+}
+
+} // namespace
+} // namespace kai
