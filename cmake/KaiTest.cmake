@@ -7,11 +7,13 @@ function(kai_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS})
   set_target_properties(${T_NAME} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   # The folder of the built program, where the delivered data, pictures and sounds lie.
+  target_include_directories(${T_NAME} PRIVATE ${PROJECT_SOURCE_DIR}/tests)
   target_compile_definitions(${T_NAME} PRIVATE KAI_RUTA_SALIDA="${KAI_SALIDA}/"
     KAI_RUTA_FUENTES="${PROJECT_SOURCE_DIR}/")
   add_dependencies(${T_NAME} assets)
   if(T_QT)
     target_link_libraries(${T_NAME} PRIVATE Qt6::Test)
+    set_target_properties(${T_NAME} PROPERTIES AUTOMOC ON)
     add_test(NAME ${T_NAME} COMMAND ${T_NAME})
     set_tests_properties(${T_NAME} PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
   else()

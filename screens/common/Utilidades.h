@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QPixmap>
+#include <QSize>
+#include <QString>
+#include <QValidator>
+
+#include <optional>
+
+#include <initializer_list>
+#include <string>
+#include <string_view>
+
+class QLineEdit;
+
+namespace kai {
+
+struct EstadoPrograma;
+
+// Text between the core (UTF-8 std::string) and Qt.
+inline QString aQ(const std::string& texto) {
+    return QString::fromStdString(texto);
+}
+inline std::string deQ(const QString& texto) {
+    return texto.toStdString();
+}
+
+// The number formats of the whole program (decimal comma whatever the locale), as QString.
+QString TextoG(float x);
+QString TextoR(double x, int decimales);
+
+// A path under the program folder, e.g. RutaAsset(estado, {"Imagenes", "Casa", "CasaTecho.jpg"}).
+QString RutaAsset(const EstadoPrograma& estado, std::initializer_list<std::string_view> partes);
+
+// Loads a picture for a screen. A missing or unreadable file gives a neutral frame of the size asked
+// (or 160 × 120) with the file's name in it, never an empty control or a crash.
+QPixmap CargaImagen(const QString& ruta, QSize tamano = {});
+
+// Numeric text boxes accept digits and the decimal comma only: typed and pasted text alike, anything
+// else is dropped.
+class ValidadorNumerico : public QValidator {
+public:
+    using QValidator::QValidator;
+    State validate(QString& texto, int& posicion) const override;
+};
+void HazNumerico(QLineEdit* caja);
+
+// The number in a box, or nothing when the text is not a number ("", ",", "3,5,2").
+std::optional<float> NumeroDe(const QLineEdit* caja);
+
+// The sans face the screens use: Verdana where installed, otherwise the closest installed sans face.
+QString FamiliaInterfaz();
+
+} // namespace kai
