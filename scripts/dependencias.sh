@@ -5,7 +5,7 @@ set -euo pipefail
 
 PAQUETES=(
   # Compilación
-  cmake ninja-build g++ pkg-config clang-format
+  cmake ninja-build g++ pkg-config clang-format clang-tidy
   # Qt 6: ventanas, imágenes, SVG, sonido y sus traducciones al español
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-svg-dev qt6-multimedia-dev qt6-translations-l10n
   qt6-image-formats-plugins gstreamer1.0-plugins-base gstreamer1.0-plugins-good
