@@ -157,9 +157,9 @@ TEST(Sonidos, DryClassHasNoTail) {
 // The reverberation time of a file, measured on the reverberation left when the dry phrase stops
 // (an interrupted-source decay): Schroeder's backward integral of the squared signal from that instant,
 // a least-squares line through the curve between -5 and -35 dB, T = 2 times the time it takes to fall
-// 30 dB (T30; the shorter T20 range follows the chance ups and downs of the room's noise more closely,
-// by up to 11 % in these files). `desviacion` receives the largest distance in dB between the curve and
-// the line.
+// 30 dB (T30; the shorter T20 range follows the chance ups and downs of the room's noise more closely:
+// up to 6 % off in these files, against under 3 % for T30). `desviacion` receives the largest distance
+// in dB between the curve and the line.
 double TiempoReverberacion(const Wav& w, double& desviacion) {
     const std::size_t fin = FinSeco(w);
     const std::size_t n = w.muestras.size() - fin;
