@@ -90,7 +90,7 @@ frmCatalogo::frmCatalogo(Marco& marco, int paginaCatalogo)
 
     // Transparent regions over the sheet; each enlarges its piece of the current sheet.
     for (const RegionCatalogo& region : kRegionesCatalogo) {
-        auto* etiqueta = Pulsable(this, region.nombre, QStringLiteral("Ampliar"));
+        auto* etiqueta = Pulsable(this, region.nombre, QString::fromUtf8(region.descripcion));
         etiqueta->setGeometry(Px(region.izquierda), Px(region.arriba), Px(region.ancho), Px(region.alto));
         etiqueta->PonResalteAlPasar(true);
         const char* pieza = region.pieza;
@@ -108,12 +108,12 @@ frmCatalogo::frmCatalogo(Marco& marco, int paginaCatalogo)
     auto* imgMarca = new QLabel(this);
     imgMarca->setObjectName(QStringLiteral("imgMarca"));
     imgMarca->setAccessibleName(QStringLiteral("VELTOR® KAI"));
-    imgMarca->setGeometry(kInicioColumna + 4, 16, kAnchoVentana - kInicioColumna - 8, 56);
+    imgMarca->setGeometry(kInicioColumna + 4, 28, kAnchoVentana - kInicioColumna - 8, 56);
     imgMarca->setPixmap(MarcaVeltor(imgMarca->size()));
 
     lblPagina = new QLabel(this);
     lblPagina->setObjectName(QStringLiteral("lblPagina"));
-    lblPagina->setGeometry(kInicioColumna + 4, 86, kAnchoVentana - kInicioColumna - 8, 40);
+    lblPagina->setGeometry(kInicioColumna + 4, 100, kAnchoVentana - kInicioColumna - 8, 40);
     lblPagina->setAlignment(Qt::AlignCenter);
     lblPagina->setWordWrap(true);
     lblPagina->setFont(Fuente(12, true));
@@ -121,18 +121,18 @@ frmCatalogo::frmCatalogo(Marco& marco, int paginaCatalogo)
 
     auto* Image2 = Pulsable(this, "Image2", QStringLiteral("Ayuda"));
     Image2->setPixmap(IconoLupa(36));
-    Image2->setGeometry((kInicioColumna + kAnchoVentana) / 2 - 18, 178, 36, 36);
+    Image2->setGeometry((kInicioColumna + kAnchoVentana) / 2 - 18, 200, 36, 36);
 
     auto* Label1 = Pulsable(this, "Label1", QStringLiteral("Pinche sobre una imagen para ampliar."));
     Label1->setText(QStringLiteral("Pinche sobre una imagen para ampliar."));
-    Label1->setGeometry(kInicioColumna + 6, 220, kAnchoVentana - kInicioColumna - 12, 60);
+    Label1->setGeometry(kInicioColumna + 6, 242, kAnchoVentana - kInicioColumna - 12, 60);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     Label1->setStyleSheet(QStringLiteral("color: #2F5D9B;"));
 
     auto* Image3 = Pulsable(this, "Image3", QStringLiteral("Ayuda"));
     Image3->setPixmap(IconoAyuda(22));
-    Image3->setGeometry((kInicioColumna + kAnchoVentana) / 2 - 11, 290, 22, 22);
+    Image3->setGeometry((kInicioColumna + kAnchoVentana) / 2 - 11, 312, 22, 22);
 
     for (EtiquetaPulsable* ayuda : {Image2, Label1, Image3})
         connect(ayuda, &EtiquetaPulsable::pulsada, this, [this] { marco_.MostrarAyuda(11); });

@@ -16,21 +16,22 @@ namespace kai {
 class EtiquetaPulsable;
 class Marco;
 
-// One click region of a sheet: its control name, its rectangle in twips in the page window, and the
-// piece it enlarges.
+// One click region of a sheet: its control name, its rectangle in twips in the page window, the piece it
+// enlarges, and what a screen reader calls it.
 struct RegionCatalogo {
     const char* nombre;
     int izquierda, arriba, ancho, alto; // twips
     const char* pieza;
+    const char* descripcion;
 };
 inline constexpr RegionCatalogo kRegionesCatalogo[] = {
-    {"lblImagen", -120, 720, 7095, 4815, "P_r1_c1.jpg"},
-    {"lblAgujericos", 7200, 840, 5415, 6255, "P_r2_c5.jpg"},
-    {"lblagujericos2", 10080, 7200, 2535, 1815, "P_r2_c5.jpg"},
-    {"lblTabla", 120, 5520, 2055, 3975, "P_r4_c2.jpg"},
-    {"lblGrafica", 2400, 5640, 4095, 2655, "P_r4_c3.jpg"},
-    {"lblPerforaciones", 7440, 7200, 2655, 1935, "P_r5_c6.jpg"},
-    {"lblFrecuencias", 2520, 8400, 3855, 975, "P_r6_c3.jpg"},
+    {"lblImagen", -120, 720, 7095, 4815, "P_r1_c1.jpg", "Ampliar la fotografía"},
+    {"lblAgujericos", 7200, 840, 5415, 6255, "P_r2_c5.jpg", "Ampliar el dibujo de la perforación"},
+    {"lblagujericos2", 10080, 7200, 2535, 1815, "P_r2_c5.jpg", "Ampliar el dibujo de la perforación"},
+    {"lblTabla", 120, 5520, 2055, 3975, "P_r4_c2.jpg", "Ampliar la tabla de datos"},
+    {"lblGrafica", 2400, 5640, 4095, 2655, "P_r4_c3.jpg", "Ampliar la gráfica de absorción"},
+    {"lblPerforaciones", 7440, 7200, 2655, 1935, "P_r5_c6.jpg", "Ampliar el detalle de las perforaciones"},
+    {"lblFrecuencias", 2520, 8400, 3855, 975, "P_r6_c3.jpg", "Ampliar la escala de frecuencias"},
 };
 
 // The catalogue's page window: one sheet picture at a time, from page 0 (the general catalogue) to

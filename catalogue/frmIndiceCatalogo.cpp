@@ -22,8 +22,8 @@ QFont Fuente(int pixeles, bool negrita = false) {
     return fuente;
 }
 
-constexpr int kAncho = 720;
-constexpr int kAlto = 500;
+constexpr int kAncho = 820;
+constexpr int kAlto = 560;
 constexpr int kMargen = 16;
 
 } // namespace
@@ -85,19 +85,20 @@ frmIndiceCatalogo::frmIndiceCatalogo(Marco& marco, std::vector<ProductoCatalogo>
     cboProductos->setAccessibleName(QStringLiteral("Productos del catálogo"));
     cboProductos->setGeometry(kMargen, 104, kAncho - 2 * kMargen, kAlto - 104 - 60);
     cboProductos->setSortingEnabled(false);
-    cboProductos->setUniformItemSizes(true);
+    // Lines are long: each wraps within the list rather than running out of sight.
+    cboProductos->setWordWrap(true);
+    cboProductos->setTextElideMode(Qt::ElideNone);
+    cboProductos->setResizeMode(QListView::Adjust);
+    cboProductos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cboProductos->setAlternatingRowColors(true);
-    cboProductos->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     cboProductos->setStyleSheet(
         QStringLiteral("QListWidget { border: 1px solid #C5D2E4; alternate-background-color: #F3F6FB; }"
                        "QListWidget::item { padding: 3px 4px; }"
                        "QListWidget::item:hover { background: #E8EEF6; }"
                        "QListWidget::item:selected { background: #2F5D9B; color: white; }"));
     cboProductos->setCursor(Qt::PointingHandCursor);
-    for (const ProductoCatalogo& producto : productos_) {
-        auto* linea = new QListWidgetItem(LineaIndice(producto), cboProductos);
-        linea->setToolTip(linea->text());
-    }
+    for (const ProductoCatalogo& producto : productos_)
+        cboProductos->addItem(LineaIndice(producto));
     // A click on a line opens its sheet; so does Intro on the line under the keyboard cursor.
     connect(cboProductos, &QListWidget::itemClicked, this, [this](QListWidgetItem* linea) {
         AbrePagina(productos_.at(cboProductos->row(linea)).NumeroProducto);
