@@ -162,6 +162,7 @@ void CatalogoTest::IndexKeepsTheMainWindowUnavailableUntilItCloses_data() {
     QTest::newRow("Salir") << "cmdSalir";
     QTest::newRow("Ver todas las fichas") << "cmdCatalogoGeneral";
     QTest::newRow("a line") << "line";
+    QTest::newRow("Intro on a line") << "Return";
     QTest::newRow("Escape") << "Escape";
     QTest::newRow("the window's close button") << "close";
 }
@@ -178,7 +179,11 @@ void CatalogoTest::IndexKeepsTheMainWindowUnavailableUntilItCloses() {
 
     if (salida == QLatin1String("line"))
         PulsaLinea(indice, 0);
-    else if (salida == QLatin1String("Escape"))
+    else if (salida == QLatin1String("Return")) {
+        auto* lista = Control<QListWidget>(indice, "cboProductos");
+        lista->setCurrentRow(1);
+        QTest::keyClick(lista, Qt::Key_Return);
+    } else if (salida == QLatin1String("Escape"))
         QTest::keyClick(indice, Qt::Key_Escape);
     else if (salida == QLatin1String("close"))
         indice->close();
@@ -189,6 +194,8 @@ void CatalogoTest::IndexKeepsTheMainWindowUnavailableUntilItCloses() {
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
     QVERIFY(programa.marco.propietario.findChildren<frmIndiceCatalogo*>().isEmpty());
     QVERIFY(programa.MenuResponde());
+    if (salida == QLatin1String("Return"))
+        QCOMPARE(programa.Paginas()->PaginaCatalogo(), 15);
 }
 
 void CatalogoTest::BadCatalogueShowsItsMessageAndNoIndex() {
