@@ -227,6 +227,8 @@ std::vector<CeldaFicha> CeldasFichaSimplificado(const EstadoPrograma& estado) {
     celdas.push_back({"lblAreaTecho", -1, 296, top, 72, kAltoCelda, conFila ? v.area : std::string{}});
     celdas.push_back({"lblAlfaMedio", -1, 552, top, 52, kAltoCelda, conFila ? v.alfa : std::string{}});
     celdas.push_back({"lblAbsorcion", -1, 504, 456, 100, kAltoCelda, v.total});
+    celdas.push_back({"Label3", -1, 8, 680, 633, 41, AvisoFinalidad()});
+    celdas.push_back({"Label4", -1, 8, 720, 633, 17, AvisoResponsabilidad()});
     return celdas;
 }
 

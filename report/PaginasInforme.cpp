@@ -152,6 +152,13 @@ void Descripcion(std::vector<LineaPagina>& l, const Recinto& r) {
 
 } // namespace
 
+const std::string& AvisoFinalidad() {
+    return kAviso1;
+}
+const std::string& AvisoResponsabilidad() {
+    return kAviso2;
+}
+
 bool PaginaCompletaEnPantalla(const EstadoPrograma& estado) {
     return !estado.Recinto.ProductoElegido.empty();
 }

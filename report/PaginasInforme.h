@@ -59,6 +59,10 @@ std::string ListaRevestimientos(const GrupoRevestimientos& grupo, FormaTexto for
 // The final ceiling list of section C.
 std::string ListaTechoFinal(const Recinto& r, FormaTexto forma);
 
+// The two disclaimers at the foot of the pages on screen.
+const std::string& AvisoFinalidad();
+const std::string& AvisoResponsabilidad();
+
 // Prefixes of the lists on screen.
 inline const std::string kPrefijoTecho = "Revestimiento del  techo: ";
 inline const std::string kPrefijoSuelo = "Revestimiento del  suelo: ";
