@@ -274,10 +274,11 @@ SimbolosAlfa SimbolosInformeCompleto(const EstadoPrograma& estado) {
 }
 
 // On the no-action page only the initial value line leaves room for the symbol; the requirement line
-// starts at the margin, so its symbol stays hidden.
+// starts at the margin, so its symbol stays hidden. The symbol stands at the line's left edge, as on the
+// full page: the seven spaces of the line are narrower than 11 pixels plus the symbol's width.
 SimbolosAlfa SimbolosInformeSimple(const EstadoPrograma& estado) {
     SimbolosAlfa s;
-    s.posicion = {{{99, 275}, {0, 0}, {99, 259}}};
+    s.posicion = {{{88, 275}, {0, 0}, {88, 259}}};
     s.visible = {CasoDe(estado.Recinto) == Caso::Simplificado, false, false};
     return s;
 }

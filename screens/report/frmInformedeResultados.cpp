@@ -273,7 +273,7 @@ void frmInformedeResultados::paintEvent(QPaintEvent* evento) {
     // Rounded frames behind the sound buttons and the document buttons.
     p.setPen(QPen(kAzulMedio, 1));
     p.setBrush(kPanel);
-    p.drawRoundedRect(QRectF(4.5, 528.5, 280, 92), 10, 10);
+    p.drawRoundedRect(QRectF(2.5, 528.5, 310, 92), 10, 10);
     p.drawRoundedRect(QRectF(752.5, 432.5, 260, 160), 10, 10);
 
     // The information sign beside the hints.

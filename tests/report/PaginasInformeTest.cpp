@@ -315,7 +315,7 @@ TEST(LineasDeValor, SimplifiedMethod_SpacesForTheSymbolAndStrayParenthesis) {
     EXPECT_EQ(sc.posicion[2], (std::array<int, 2>{88, 259}));
     const SimbolosAlfa ss = SimbolosInformeSimple(e);
     EXPECT_EQ(ss.visible, (std::array<bool, 3>{true, false, false}));
-    EXPECT_EQ(ss.posicion[0], (std::array<int, 2>{99, 275}));
+    EXPECT_EQ(ss.posicion[0], (std::array<int, 2>{88, 275}));
 }
 
 TEST(LineasDeValor, CommonArea_AbsorptionLinesWhateverTheMethodFlag) {

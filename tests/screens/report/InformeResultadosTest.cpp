@@ -182,7 +182,7 @@ void InformeResultadosTest::PaginaResumenSinActuacion_DesdeSuPosicionDeDiseno() 
                  QStringLiteral("Método de cálculo: Método simplificado."));
         QVERIFY(Hijo<QLabel>(visor, "imgAlfaAuxiliar_0")->isVisible());
         QVERIFY(!Hijo<QLabel>(visor, "imgAlfaAuxiliar_2")->isVisible());
-        QCOMPARE(Hijo<QLabel>(visor, "imgAlfaAuxiliar_0")->pos(), QPoint(99, 275));
+        QCOMPARE(Hijo<QLabel>(visor, "imgAlfaAuxiliar_0")->pos(), QPoint(88, 275));
         QVERIFY(!visor->findChild<QLabel*>(QStringLiteral("lblRevTechoFinal")));
         auto* barra = Hijo<QScrollBar>(visor, "VScr");
         QCOMPARE(barra->x(), 720);
