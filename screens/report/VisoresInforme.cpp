@@ -187,7 +187,12 @@ void frmVerCaracteristicas::CargaProducto(const EstadoPrograma& estado, int nume
         imagen =
             Etiqueta(lienzo_, QStringLiteral("imgCaracteristicas"), QRect(QPoint(0, 0), lienzo_->size()));
     imagen->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    imagen->setPixmap(CargaImagen(RutaAsset(estado, {"Catalogo", n, archivo}), lienzo_->size()));
+    const QPixmap hoja = CargaImagen(RutaAsset(estado, {"Catalogo", n, archivo}), lienzo_->size());
+    // A sheet taller than the canvas stretches it downwards, so the scroll bar reaches its foot.
+    if (hoja.height() > lienzo_->height())
+        lienzo_->resize(lienzo_->width(), hoja.height());
+    imagen->resize(lienzo_->size());
+    imagen->setPixmap(hoja);
 }
 
 void frmVerCaracteristicas::done(int resultado) {

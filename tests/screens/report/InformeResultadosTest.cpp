@@ -82,6 +82,7 @@ private slots:
     void ImprimirYGuardar_NoDisponiblesHastaConectarElDocumento();
     void Descarga_DesactivaLaPestanaTres();
     void SinImagenes_MarcoNeutroSinFallo();
+    void Caracteristicas_HojaMasAltaQueElLienzo();
 };
 
 void InformeResultadosTest::ProyectoTratado_TresVistasYDosBotonesDeSonido() {
@@ -349,6 +350,22 @@ void InformeResultadosTest::SinImagenes_MarcoNeutroSinFallo() {
     });
     QTest::mouseClick(m.Vista("Picture3"), Qt::LeftButton);
     QVERIFY(abierto);
+}
+
+void InformeResultadosTest::Caracteristicas_HojaMasAltaQueElLienzo() {
+    QTemporaryDir programa;
+    const QString carpeta = programa.path() + QStringLiteral("/Catalogo/7");
+    QVERIFY(QDir().mkpath(carpeta));
+    QImage hoja(741, 980, QImage::Format_RGB32);
+    hoja.fill(Qt::white);
+    QVERIFY(hoja.save(carpeta + QStringLiteral("/Caracteristicas7.gif"), "PNG")); // read by content
+    EstadoPrograma estado;
+    estado.RutaPrograma = programa.path().toStdString() + "/";
+    frmVerCaracteristicas visor(nullptr);
+    visor.CargaProducto(estado, 7);
+    QCOMPARE(visor.Lienzo()->geometry(), QRect(32, 24, 741, 980));
+    visor.Barra()->setValue(5000); // (200 − 5000) twips: the sheet's foot reaches the window's foot
+    QCOMPARE(visor.Lienzo()->y(), -320);
 }
 
 QTEST_MAIN(InformeResultadosTest)
