@@ -1,0 +1,308 @@
+#include "frmInformedeResultados.h"
+
+#include "DibujosInforme.h"
+#include "VisoresInforme.h"
+
+#include "screens/common/Utilidades.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPushButton>
+
+namespace kai {
+
+namespace {
+
+const QColor kAzulOscuro(0x1F, 0x3A, 0x68);
+const QColor kAzulMedio(0x2F, 0x5D, 0x9B);
+const QColor kPanel(0xE8, 0xEE, 0xF6);
+const QColor kNaranja(0xE0, 0x7B, 0x39);
+const QColor kVerde(0x2E, 0x8B, 0x57);
+
+template <typename T> T* Control(T* control, const char* nombre) {
+    control->setObjectName(QLatin1String(nombre));
+    control->setAccessibleName(QLatin1String(nombre));
+    return control;
+}
+
+QLabel* Texto(QWidget* padre, const char* nombre, const QString& texto, QPoint lugar, int ancho = 0) {
+    auto* etiqueta = Control(new QLabel(texto, padre), nombre);
+    etiqueta->move(lugar);
+    if (ancho > 0) {
+        etiqueta->setWordWrap(true);
+        etiqueta->setFixedWidth(ancho);
+    }
+    etiqueta->adjustSize();
+    return etiqueta;
+}
+
+// The speech balloon behind the hints.
+QPixmap Globo() {
+    QPixmap globo(263, 154);
+    globo.fill(Qt::transparent);
+    QPainter p(&globo);
+    p.setRenderHint(QPainter::Antialiasing);
+    QPainterPath forma;
+    forma.addRoundedRect(QRectF(1.5, 1.5, 258, 128), 16, 16);
+    QPainterPath pico;
+    pico.moveTo(40, 125);
+    pico.lineTo(22, 151);
+    pico.lineTo(74, 125);
+    pico.closeSubpath();
+    p.setPen(QPen(kAzulMedio, 1.5));
+    p.setBrush(Qt::white);
+    p.drawPath(forma.united(pico));
+    return globo;
+}
+
+} // namespace
+
+frmInformedeResultados::frmInformedeResultados(Marco& marco, QWidget* parent)
+    : QWidget(parent), marco_(marco) {
+    setObjectName(QStringLiteral("frmInformedeResultados"));
+    setAccessibleName(QStringLiteral("frmInformedeResultados"));
+    setWindowTitle(QStringLiteral("Informe de resultados"));
+    resize(1016, 734);
+    setFont(QFont(FamiliaInterfaz(), 8));
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    setPalette(paleta);
+    setAutoFillBackground(true);
+
+    pctContenedor_ = Control(new QWidget(this), "pctContenedor");
+    pctContenedor_->setGeometry(256, 88, 729, 313);
+    const auto vista = [this](const char* nombre, QRect lugar) {
+        auto* imagen = Control(new ImagenPulsable(pctContenedor_), nombre);
+        imagen->setGeometry(lugar);
+        imagen->setToolTip(QStringLiteral("Vista ampliada."));
+        imagen->setCursor(Qt::PointingHandCursor);
+        return imagen;
+    };
+    Picture1_ = vista("Picture1", QRect(496, 0, 224, 265));
+    Picture3_ = vista("Picture3", QRect(248, 0, 225, 265));
+    Picture2_ = vista("Picture2", QRect(0, 0, 225, 265));
+    Label2_ =
+        Texto(pctContenedor_, "Label2", QStringLiteral("Informe resumen de resultados (pág. 1)"), {16, 280});
+    Label3_ =
+        Texto(pctContenedor_, "Label3", QStringLiteral("Informe resumen de resultados (pág. 2)"), {264, 280});
+    lblHojaCaracteristicas_ = Texto(pctContenedor_, "lblHojaCaracteristicas",
+                                    QStringLiteral("Informe resumen de resultados (pág. 3)"), {512, 280});
+
+    auto* imgGlobo = Control(new QLabel(this), "imgGlobo");
+    imgGlobo->setGeometry(376, 416, 263, 154);
+    imgGlobo->setPixmap(Globo());
+    Texto(this, "lblAtencion",
+          QStringLiteral(
+              "Puede examinar la vista previa del informe haciendo click en los recuadros superiores."),
+          {392, 432}, 232);
+    Texto(this, "Label1",
+          QStringLiteral(
+              "Para imprimir el informe haga click en el botón \"Imprimir\" que aparece en la esquina "
+              "inferior derecha."),
+          {392, 480}, 232);
+
+    lblcal1_ = Texto(this, "lblcal1", QString(), {8, 536});
+    lblcal1_->setStyleSheet(QStringLiteral("color: #1F3A68; font-weight: bold;"));
+    const auto boton = [this](const char* nombre, const QString& texto, QRect lugar, const QPixmap& icono) {
+        auto* b = Control(new QPushButton(texto, this), nombre);
+        b->setGeometry(lugar);
+        b->setIcon(icono);
+        return b;
+    };
+    cmdInicial_ = boton("cmdInicial", QString(), QRect(32, 555, 233, 25), IconoAltavoz());
+    cmdInicial_->setToolTip(
+        QStringLiteral("Escuche un ejemplo del tiempo de reverberación antes de aplicar Veltor® KAI."));
+    cmdFinal_ = boton("cmdFinal", QStringLiteral("Tiempo de reverberación final"), QRect(32, 584, 233, 25),
+                      IconoAltavoz());
+    cmdFinal_->setToolTip(
+        QStringLiteral("Escuche un ejemplo del tiempo de reverberación después de aplicar Veltor® KAI."));
+    cmdGuardar_ = boton("cmdGuardar", QStringLiteral("Guardar con extensión *.doc"), QRect(792, 448, 217, 25),
+                        IconoDocumento());
+    cmdImprimir_ =
+        boton("cmdImprimir", QStringLiteral("Imprimir"), QRect(792, 560, 217, 25), IconoImpresora());
+    cmdImprimir_->setToolTip(QStringLiteral("Imprimir el informe (3 pags.)"));
+
+    connect(Picture1_, &ImagenPulsable::pulsada, this, [this] {
+        if (!marco_.Estado().Recinto.ProductoElegido.empty())
+            RellenafrmVerInforme();
+        else
+            RellenafrmVerInformeSimple();
+    });
+    connect(Picture2_, &ImagenPulsable::pulsada, this, &frmInformedeResultados::MuestraCaracteristicas);
+    connect(Picture3_, &ImagenPulsable::pulsada, this, &frmInformedeResultados::MuestraFicha);
+    connect(cmdInicial_, &QPushButton::clicked, this,
+            [this] { marco_.EscucharReverberacion(marco_.Estado().Recinto.TiempoInicial); });
+    connect(cmdFinal_, &QPushButton::clicked, this,
+            [this] { marco_.EscucharReverberacion(marco_.Estado().Recinto.TiempoFinal); });
+    connect(cmdImprimir_, &QPushButton::clicked, this, [this] {
+        if (alImprimir)
+            alImprimir();
+    });
+    connect(cmdGuardar_, &QPushButton::clicked, this, [this] {
+        if (alGuardar)
+            alGuardar();
+    });
+
+    Carga();
+}
+
+void frmInformedeResultados::PonMiniatura(QLabel* vista, const char* archivo) {
+    vista->setPixmap(CargaImagen(RutaAsset(marco_.Estado(), {"Imagenes", archivo}), vista->size()));
+    vista->setProperty("archivo", QString::fromLatin1(archivo));
+}
+
+void frmInformedeResultados::Carga() {
+    const Recinto& r = marco_.Estado().Recinto;
+    PonMiniatura(Picture1_, miniaturas::kInforme);
+    PonMiniatura(Picture3_, miniaturas::kFicha);
+    if (r.Cumple) { // two pages: data sheet, then summary page
+        pctContenedor_->move(256, 88);
+        Picture2_->hide();
+        lblHojaCaracteristicas_->hide();
+        Picture1_->move(248, 0);
+        Picture3_->move(0, 0);
+    } else { // three pages: characteristics, data sheet, summary page
+        Picture1_->move(496, 0);
+        Picture3_->move(248, 0);
+        pctContenedor_->move(160, 88);
+        Picture2_->show();
+        lblHojaCaracteristicas_->show();
+        PonMiniatura(Picture2_, miniaturas::kCaracteristicas);
+    }
+    if (r.TiempoInicial != r.TiempoFinal) {
+        cmdInicial_->setText(QStringLiteral("Tiempo de reverberación inicial"));
+        cmdInicial_->move(32, 555);
+        cmdFinal_->show();
+        lblcal1_->setText(QStringLiteral("¡Compare antes y después de aplicar Veltor® KAI!"));
+    } else {
+        cmdInicial_->setText(QStringLiteral("Escuchar"));
+        cmdInicial_->move(32, 568);
+        cmdFinal_->hide();
+        lblcal1_->setText(QStringLiteral("¡Escuche el tiempo de reverberación!"));
+    }
+    lblcal1_->adjustSize();
+    ActualizaDocumento();
+}
+
+void frmInformedeResultados::ConectaDocumento(std::function<void()> imprimir, std::function<void()> guardar) {
+    alImprimir = std::move(imprimir);
+    alGuardar = std::move(guardar);
+    ActualizaDocumento();
+}
+
+void frmInformedeResultados::ActualizaDocumento() {
+    cmdImprimir_->setEnabled(static_cast<bool>(alImprimir));
+    cmdGuardar_->setEnabled(static_cast<bool>(alGuardar));
+}
+
+void frmInformedeResultados::RellenafrmVerInforme() {
+    PonMiniatura(Picture1_, miniaturas::kInformeResaltado);
+    frmVerInforme visor(marco_.Propietario());
+    visor.Rellena(marco_.Estado());
+    visor.alCerrar = [this] { PonMiniatura(Picture1_, miniaturas::kInforme); };
+    visor.exec();
+}
+
+void frmInformedeResultados::RellenafrmVerInformeSimple() {
+    PonMiniatura(Picture1_, miniaturas::kInformeResaltado);
+    frmVerInformeSimple visor(marco_.Propietario());
+    visor.Rellena(marco_.Estado());
+    visor.alCerrar = [this] { PonMiniatura(Picture1_, miniaturas::kInforme); };
+    visor.exec();
+}
+
+void frmInformedeResultados::MuestraCaracteristicas() {
+    PonMiniatura(Picture2_, miniaturas::kCaracteristicasResaltada);
+    frmVerCaracteristicas visor(marco_.Propietario());
+    visor.CargaProducto(marco_.Estado(), marco_.Estado().Recinto.NumeroProducto);
+    visor.mehanllamadodesdefrmInforme = true;
+    visor.alCerrar = [this] { PonMiniatura(Picture2_, miniaturas::kCaracteristicas); };
+    visor.exec();
+}
+
+void frmInformedeResultados::MuestraFicha() {
+    PonMiniatura(Picture3_, miniaturas::kFichaResaltada);
+    const EstadoPrograma& estado = marco_.Estado();
+    const auto restaura = [this] { PonMiniatura(Picture3_, miniaturas::kFicha); };
+    if (estado.Recinto.MetodoGeneral) {
+        frmVerFichaGeneral visor(marco_.Propietario(), estado);
+        visor.Rellena(estado);
+        visor.alCerrar = restaura;
+        visor.exec();
+    } else {
+        frmVerFichaSimplificado visor(marco_.Propietario(), estado);
+        visor.Rellena(estado);
+        visor.alCerrar = restaura;
+        visor.exec();
+    }
+}
+
+void frmInformedeResultados::showEvent(QShowEvent* evento) {
+    ActualizaDocumento();
+    QWidget::showEvent(evento);
+}
+
+void frmInformedeResultados::closeEvent(QCloseEvent* evento) {
+    marco_.PestanaActual(3, false);
+    marco_.PestanaHabilitada(3, false);
+    QWidget::closeEvent(evento);
+}
+
+void frmInformedeResultados::paintEvent(QPaintEvent* evento) {
+    QWidget::paintEvent(evento);
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    // Patterned bands along the top and the bottom.
+    for (const int y : {0, height() - 36}) {
+        p.fillRect(QRect(0, y, width(), 36), kAzulOscuro);
+        p.setPen(QPen(kAzulMedio, 6));
+        for (int x = -40; x < width() + 40; x += 22)
+            p.drawLine(x, y + 36, x + 36, y);
+        p.fillRect(QRect(0, y == 0 ? 34 : y, width(), 2), kNaranja);
+    }
+    p.setPen(Qt::white);
+    QFont marca(FamiliaInterfaz());
+    marca.setPixelSize(15);
+    marca.setBold(true);
+    p.setFont(marca);
+    p.drawText(QRect(16, 0, 400, 34), Qt::AlignVCenter | Qt::AlignLeft,
+               QStringLiteral("Informe de resultados"));
+
+    // Rounded frames behind the sound buttons and the document buttons.
+    p.setPen(QPen(kAzulMedio, 1));
+    p.setBrush(kPanel);
+    p.drawRoundedRect(QRectF(2.5, 528.5, 310, 92), 10, 10);
+    p.drawRoundedRect(QRectF(752.5, 432.5, 260, 160), 10, 10);
+
+    // The information sign beside the hints.
+    p.setBrush(kAzulMedio);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(340, 430, 26, 26));
+    p.setPen(Qt::white);
+    QFont letra(FamiliaInterfaz());
+    letra.setPixelSize(18);
+    letra.setBold(true);
+    p.setFont(letra);
+    p.drawText(QRectF(340, 430, 26, 26), Qt::AlignCenter, QStringLiteral("i"));
+
+    // The badge of the good acoustic practice programme.
+    const QRectF sello(880, 606, 80, 80);
+    p.setPen(QPen(kVerde, 3));
+    p.setBrush(Qt::white);
+    p.drawEllipse(sello);
+    p.setPen(kVerde);
+    QFont pequena(FamiliaInterfaz());
+    pequena.setPixelSize(9);
+    pequena.setBold(true);
+    p.setFont(pequena);
+    p.drawText(sello.adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap,
+               QStringLiteral("BUENAS PRÁCTICAS ACÚSTICAS"));
+}
+
+QWidget* CreaInforme(Marco& marco) {
+    return new frmInformedeResultados(marco);
+}
+
+} // namespace kai

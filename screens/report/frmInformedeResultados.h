@@ -1,0 +1,67 @@
+#pragma once
+
+#include "screens/common/Marco.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <string>
+
+class QLabel;
+class QPushButton;
+
+namespace kai {
+
+class ImagenPulsable;
+
+// Stage 3: the results report. Small previews of the report's pages, each opening its page viewer;
+// the print and save buttons; the sound samples of the reverberation before and after the treatment.
+class frmInformedeResultados : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmInformedeResultados(Marco& marco, QWidget* parent = nullptr);
+
+    // The document operations (print the report; save it as a word-processor document). The document
+    // layer sets them; while one is not set its button is unavailable.
+    std::function<void()> alImprimir;
+    std::function<void()> alGuardar;
+    void ConectaDocumento(std::function<void()> imprimir, std::function<void()> guardar);
+    // Full path of the last document produced, kept for the document operations.
+    std::string rutaInforme;
+
+    // Fill a page viewer from the project and show it modally, owned by the main window; each returns
+    // when the viewer is closed.
+    void RellenafrmVerInforme();
+    void RellenafrmVerInformeSimple();
+    void MuestraCaracteristicas();
+    void MuestraFicha();
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+    void paintEvent(QPaintEvent* evento) override;
+
+private:
+    void Carga();
+    void ActualizaDocumento();
+    void PonMiniatura(QLabel* vista, const char* archivo);
+
+    Marco& marco_;
+    QWidget* pctContenedor_ = nullptr;
+    ImagenPulsable* Picture1_ = nullptr;
+    ImagenPulsable* Picture2_ = nullptr;
+    ImagenPulsable* Picture3_ = nullptr;
+    QLabel* Label2_ = nullptr;
+    QLabel* Label3_ = nullptr;
+    QLabel* lblHojaCaracteristicas_ = nullptr;
+    QLabel* lblcal1_ = nullptr;
+    QPushButton* cmdInicial_ = nullptr;
+    QPushButton* cmdFinal_ = nullptr;
+    QPushButton* cmdGuardar_ = nullptr;
+    QPushButton* cmdImprimir_ = nullptr;
+};
+
+// For the main window's stage registry.
+QWidget* CreaInforme(Marco& marco);
+
+} // namespace kai

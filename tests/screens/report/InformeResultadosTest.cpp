@@ -1,0 +1,372 @@
+#include "screens/report/VisoresInforme.h"
+#include "screens/report/frmInformedeResultados.h"
+
+#include "ProyectoReal.h"
+#include "common/MarcoPrueba.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <functional>
+#include <memory>
+
+using namespace kai;
+
+namespace {
+
+const std::string kRuta = KAI_RUTA_SALIDA;
+
+// Runs `revisa` on the modal viewer as soon as it is shown, then closes it. With KAI_CAPTURAS set to a
+// folder, the viewer and its whole page are saved there as pictures, to be looked at.
+void AlAbrirse(const QString& caso, std::function<void(QDialog*)> revisa) {
+    QTimer::singleShot(0, [caso, revisa] {
+        auto* visor = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (visor) {
+            const QString carpeta = qEnvironmentVariable("KAI_CAPTURAS");
+            if (!carpeta.isEmpty()) {
+                QDir().mkpath(carpeta);
+                visor->grab().save(carpeta + QLatin1Char('/') + caso + QStringLiteral(".png"));
+                if (auto* visorPagina = qobject_cast<VisorPagina*>(visor))
+                    visorPagina->Lienzo()->grab().save(carpeta + QLatin1Char('/') + caso +
+                                                       QStringLiteral("_pagina.png"));
+            }
+        }
+        revisa(visor);
+        if (visor)
+            visor->close();
+    });
+}
+
+template <typename T> T* Hijo(QWidget* w, const char* nombre) {
+    T* hijo = w ? w->findChild<T*>(QLatin1String(nombre)) : nullptr;
+    if (!hijo)
+        qWarning("no child %s", nombre);
+    return hijo;
+}
+
+QString Archivo(QWidget* pantalla, const char* vista) {
+    return Hijo<QLabel>(pantalla, vista)->property("archivo").toString();
+}
+
+struct Montaje {
+    MarcoPrueba marco;
+    std::unique_ptr<frmInformedeResultados> pantalla;
+
+    explicit Montaje(EstadoPrograma estado) {
+        marco.estado = std::move(estado);
+        pantalla = std::make_unique<frmInformedeResultados>(marco);
+        pantalla->show();
+    }
+    QLabel* Vista(const char* nombre) { return Hijo<QLabel>(pantalla.get(), nombre); }
+};
+
+} // namespace
+
+class InformeResultadosTest : public QObject {
+    Q_OBJECT
+private slots:
+    void ProyectoTratado_TresVistasYDosBotonesDeSonido();
+    void RecintoQueCumple_DosVistasYUnSoloBotonEscuchar();
+    void PaginaResumenCompleta_ResaltadaMientrasEstaAbiertaYDesplazable();
+    void PaginaResumenSinActuacion_DesdeSuPosicionDeDiseno();
+    void FichaGeneral_CeldasRellenasYDesplazamiento();
+    void FichaSimplificada_FilaDelTipoYDesplazamiento();
+    void Caracteristicas_SoloRestauraLaVistaSiLaAbrioEstaPantalla();
+    void Sonidos_TiempoInicialYFinal();
+    void ImprimirYGuardar_NoDisponiblesHastaConectarElDocumento();
+    void Descarga_DesactivaLaPestanaTres();
+    void SinImagenes_MarcoNeutroSinFallo();
+    void Caracteristicas_HojaMasAltaQueElLienzo();
+};
+
+void InformeResultadosTest::ProyectoTratado_TresVistasYDosBotonesDeSonido() {
+    Montaje m(prueba::ProyectoReal(kRuta, true));
+    QVERIFY(!m.marco.estado.Recinto.Cumple);
+    QCOMPARE(Hijo<QWidget>(m.pantalla.get(), "pctContenedor")->pos(), QPoint(160, 88));
+    QCOMPARE(m.Vista("Picture2")->pos(), QPoint(0, 0));
+    QCOMPARE(m.Vista("Picture3")->pos(), QPoint(248, 0));
+    QCOMPARE(m.Vista("Picture1")->pos(), QPoint(496, 0));
+    QVERIFY(m.Vista("Picture2")->isVisible());
+    QVERIFY(Hijo<QLabel>(m.pantalla.get(), "lblHojaCaracteristicas")->isVisible());
+    QCOMPARE(Archivo(m.pantalla.get(), "Picture2"), QStringLiteral("CaracteristicasPeqSinResalte.gif"));
+    QCOMPARE(m.Vista("Picture1")->toolTip(), QStringLiteral("Vista ampliada."));
+
+    auto* inicial = Hijo<QPushButton>(m.pantalla.get(), "cmdInicial");
+    QCOMPARE(inicial->text(), QStringLiteral("Tiempo de reverberación inicial"));
+    QCOMPARE(inicial->pos(), QPoint(32, 555));
+    QVERIFY(Hijo<QPushButton>(m.pantalla.get(), "cmdFinal")->isVisible());
+    QCOMPARE(Hijo<QLabel>(m.pantalla.get(), "lblcal1")->text(),
+             QStringLiteral("¡Compare antes y después de aplicar Veltor® KAI!"));
+    if (const QString carpeta = qEnvironmentVariable("KAI_CAPTURAS"); !carpeta.isEmpty()) {
+        QDir().mkpath(carpeta);
+        m.pantalla->grab().save(carpeta + QStringLiteral("/pantalla_tratado.png"));
+    }
+}
+
+void InformeResultadosTest::RecintoQueCumple_DosVistasYUnSoloBotonEscuchar() {
+    Montaje m(prueba::ProyectoReal(kRuta, false));
+    QVERIFY(m.marco.estado.Recinto.Cumple);
+    QCOMPARE(Hijo<QWidget>(m.pantalla.get(), "pctContenedor")->pos(), QPoint(256, 88));
+    QCOMPARE(m.Vista("Picture3")->pos(), QPoint(0, 0));   // above "(pág. 1)"
+    QCOMPARE(m.Vista("Picture1")->pos(), QPoint(248, 0)); // above "(pág. 2)"
+    QVERIFY(!m.Vista("Picture2")->isVisible());
+    QVERIFY(!Hijo<QLabel>(m.pantalla.get(), "lblHojaCaracteristicas")->isVisible());
+
+    auto* inicial = Hijo<QPushButton>(m.pantalla.get(), "cmdInicial");
+    QCOMPARE(inicial->text(), QStringLiteral("Escuchar"));
+    QCOMPARE(inicial->pos(), QPoint(32, 568));
+    QCOMPARE(inicial->toolTip(),
+             QStringLiteral("Escuche un ejemplo del tiempo de reverberación antes de aplicar Veltor® KAI."));
+    QVERIFY(!Hijo<QPushButton>(m.pantalla.get(), "cmdFinal")->isVisible());
+    QCOMPARE(Hijo<QLabel>(m.pantalla.get(), "lblcal1")->text(),
+             QStringLiteral("¡Escuche el tiempo de reverberación!"));
+    if (const QString carpeta = qEnvironmentVariable("KAI_CAPTURAS"); !carpeta.isEmpty())
+        m.pantalla->grab().save(carpeta + QStringLiteral("/pantalla_cumple.png"));
+}
+
+void InformeResultadosTest::PaginaResumenCompleta_ResaltadaMientrasEstaAbiertaYDesplazable() {
+    Montaje m(prueba::ProyectoReal(kRuta, true));
+    bool abierto = false;
+    AlAbrirse(QStringLiteral("frmVerInforme"), [&](QDialog* visor) {
+        QVERIFY(visor);
+        QCOMPARE(visor->objectName(), QStringLiteral("frmVerInforme"));
+        abierto = true;
+        QCOMPARE(visor->parentWidget(), m.marco.Propietario());
+        QCOMPARE(visor->size(), QSize(745, 632));
+        QCOMPARE(Archivo(m.pantalla.get(), "Picture1"), QStringLiteral("InformePeqResaltado.gif"));
+        auto* pagina = Hijo<QWidget>(visor, "pctInforme");
+        QCOMPARE(pagina->geometry(), QRect(-40, -8, 793, 776));
+        QCOMPARE(Hijo<QLabel>(visor, "lblAncho")->text(), QStringLiteral("Ancho: 6,5 m."));
+        QCOMPARE(Hijo<QLabel>(visor, "lblAlto")->text(), QStringLiteral("Alto:  3,5 m."));
+        QVERIFY(Hijo<QLabel>(visor, "lblRevTechoFinal")
+                    ->text()
+                    .startsWith(QStringLiteral("Revestimiento del  techo: ")));
+        QVERIFY(!Hijo<QLabel>(visor, "imgAlfaAuxiliar_0")->isVisible()); // general method
+        QVERIFY(Hijo<QLabel>(visor, "Image1")->pixmap().size() == QSize(638, 30));
+
+        auto* barra = Hijo<QScrollBar>(visor, "VScr");
+        QCOMPARE(barra->geometry(), QRect(728, 0, 17, 633));
+        QCOMPARE(barra->maximum(), 4000);
+        QCOMPARE(barra->singleStep(), 500);
+        QCOMPARE(barra->pageStep(), 3000);
+        barra->setValue(3000); // (150 − 3000) twips
+        QCOMPARE(pagina->y(), -190);
+        barra->triggerAction(QAbstractSlider::SliderSingleStepAdd); // 3500: −223,3
+        QCOMPARE(pagina->y(), -223);
+        barra->setValue(0);
+        QCOMPARE(pagina->y(), 10);
+        QCOMPARE(pagina->x(), -40);
+    });
+    QTest::mouseClick(m.Vista("Picture1"), Qt::LeftButton);
+    QVERIFY(abierto);
+    QCOMPARE(Archivo(m.pantalla.get(), "Picture1"), QStringLiteral("InformePeqSinResalte.gif"));
+}
+
+void InformeResultadosTest::PaginaResumenSinActuacion_DesdeSuPosicionDeDiseno() {
+    EstadoPrograma estado = prueba::ProyectoReal(kRuta, false, false);
+    Montaje m(estado);
+    bool abierto = false;
+    AlAbrirse(QStringLiteral("frmVerInformeSimple"), [&](QDialog* visor) {
+        QVERIFY(visor);
+        QCOMPARE(visor->objectName(), QStringLiteral("frmVerInformeSimple"));
+        abierto = true;
+        QCOMPARE(visor->size(), QSize(735, 632));
+        auto* pagina = Hijo<QWidget>(visor, "pctInforme");
+        QCOMPARE(pagina->geometry(), QRect(-48, 0, 801, 776));
+        QCOMPARE(Hijo<QLabel>(visor, "lblMetododeCalculo")->text(),
+                 QStringLiteral("Método de cálculo: Método simplificado."));
+        QVERIFY(Hijo<QLabel>(visor, "imgAlfaAuxiliar_0")->isVisible());
+        QVERIFY(!Hijo<QLabel>(visor, "imgAlfaAuxiliar_2")->isVisible());
+        QCOMPARE(Hijo<QLabel>(visor, "imgAlfaAuxiliar_0")->pos(), QPoint(88, 275));
+        QVERIFY(!visor->findChild<QLabel*>(QStringLiteral("lblRevTechoFinal")));
+        auto* barra = Hijo<QScrollBar>(visor, "VScr");
+        QCOMPARE(barra->x(), 720);
+        barra->setValue(500);
+        QCOMPARE(pagina->y(), -23);
+    });
+    QTest::mouseClick(m.Vista("Picture1"), Qt::LeftButton);
+    QVERIFY(abierto);
+}
+
+void InformeResultadosTest::FichaGeneral_CeldasRellenasYDesplazamiento() {
+    Montaje m(prueba::ProyectoReal(kRuta, true));
+    const Recinto& r = m.marco.estado.Recinto;
+    bool abierto = false;
+    AlAbrirse(QStringLiteral("frmVerFichaGeneral"), [&](QDialog* visor) {
+        QVERIFY(visor);
+        QCOMPARE(visor->objectName(), QStringLiteral("frmVerFichaGeneral"));
+        abierto = true;
+        QCOMPARE(Archivo(m.pantalla.get(), "Picture3"), QStringLiteral("FichaPeqResaltada.gif"));
+        QCOMPARE(visor->size(), QSize(671, 672));
+        auto* pagina = Hijo<QWidget>(visor, "pctFicha");
+        QCOMPARE(pagina->geometry(), QRect(32, 8, 599, 774));
+        QCOMPARE(Hijo<QLabel>(visor, "lblTipoRecinto")->text(),
+                 QStringLiteral("Aula vacía (sin ocupación ni mobiliario)"));
+        QCOMPARE(Hijo<QLabel>(visor, "lblVolumen")->text(), QStringLiteral("182"));
+        QCOMPARE(Hijo<QLabel>(visor, "lblTecho_0")->text(), QString::fromStdString(r.ProductoElegido));
+        QCOMPARE(Hijo<QLabel>(visor, "lblTecho_0")->pos(), QPoint(48, 256));
+        QCOMPARE(Hijo<QLabel>(visor, "lblSuelo_0")->text(), QStringLiteral("Terrazo"));
+        QCOMPARE(Hijo<QLabel>(visor, "lblSuelo_1")->text(), QString());
+        QCOMPARE(Hijo<QLabel>(visor, "lblPared_0")->pos(), QPoint(88, 355));
+        QCOMPARE(Hijo<QLabel>(visor, "lblAbsorcionAire")->text(), QString()); // 182 m³
+        auto* barra = Hijo<QScrollBar>(visor, "VScr");
+        QCOMPARE(barra->maximum(), 3000);
+        barra->setValue(3000); // (100 − 3000) twips
+        QCOMPARE(pagina->y(), -193);
+    });
+    QTest::mouseClick(m.Vista("Picture3"), Qt::LeftButton);
+    QVERIFY(abierto);
+    QCOMPARE(Archivo(m.pantalla.get(), "Picture3"), QStringLiteral("FichaPeqSinResalte.gif"));
+}
+
+void InformeResultadosTest::FichaSimplificada_FilaDelTipoYDesplazamiento() {
+    EstadoPrograma estado = prueba::ProyectoReal(kRuta, true, false);
+    Montaje m(estado);
+    bool abierto = false;
+    AlAbrirse(QStringLiteral("frmVerFichaSimplificado"), [&](QDialog* visor) {
+        QVERIFY(visor);
+        QCOMPARE(visor->objectName(), QStringLiteral("frmVerFichaSimplificado"));
+        abierto = true;
+        QCOMPARE(visor->size(), QSize(680, 704));
+        auto* pagina = Hijo<QWidget>(visor, "pctFicha");
+        QCOMPARE(pagina->geometry(), QRect(24, 0, 615, 742));
+        QCOMPARE(Hijo<QLabel>(visor, "lblAlturaLibre")->geometry().topLeft(), QPoint(208, 173));
+        QCOMPARE(Hijo<QLabel>(visor, "lblAlturaLibre")->text(), QStringLiteral("3,5"));
+        QCOMPARE(Hijo<QLabel>(visor, "lblAreaTecho")->text(), QStringLiteral("52"));
+        QCOMPARE(Hijo<QLabel>(visor, "Label3")->pos(), QPoint(8, 680));
+        auto* barra = Hijo<QScrollBar>(visor, "VScr");
+        QCOMPARE(barra->maximum(), 2600);
+        barra->setValue(2600);
+        QCOMPARE(pagina->y(), -173);
+    });
+    QTest::mouseClick(m.Vista("Picture3"), Qt::LeftButton);
+    QVERIFY(abierto);
+
+    // The summary page of a treated simplified-method room shows the three αm symbols.
+    AlAbrirse(QStringLiteral("frmVerInforme_simplificado"), [&](QDialog* visor) {
+        QVERIFY(visor);
+        for (const char* simbolo : {"imgAlfaAuxiliar_0", "imgAlfaAuxiliar_1", "imgAlfaAuxiliar_2"})
+            QVERIFY(Hijo<QLabel>(visor, simbolo)->isVisible());
+        QCOMPARE(Hijo<QLabel>(visor, "imgAlfaAuxiliar_1")->pos(), QPoint(88, 507));
+    });
+    QTest::mouseClick(m.Vista("Picture1"), Qt::LeftButton);
+}
+
+void InformeResultadosTest::Caracteristicas_SoloRestauraLaVistaSiLaAbrioEstaPantalla() {
+    Montaje m(prueba::ProyectoReal(kRuta, true));
+    bool abierto = false;
+    AlAbrirse(QStringLiteral("frmVerCaracteristicas"), [&](QDialog* visor) {
+        QVERIFY(visor);
+        QCOMPARE(visor->objectName(), QStringLiteral("frmVerCaracteristicas"));
+        abierto = true;
+        QVERIFY(static_cast<frmVerCaracteristicas*>(visor)->mehanllamadodesdefrmInforme);
+        QCOMPARE(Archivo(m.pantalla.get(), "Picture2"), QStringLiteral("CaracteristicasPeqResaltada.gif"));
+        QCOMPARE(visor->size(), QSize(792, 656));
+        auto* pagina = Hijo<QWidget>(visor, "pctCaracteristicas");
+        QCOMPARE(pagina->geometry(), QRect(32, 24, 741, 616));
+        auto* barra = Hijo<QScrollBar>(visor, "VScr");
+        QCOMPARE(barra->maximum(), 5000);
+        barra->setValue(1000); // (200 − 1000) twips
+        QCOMPARE(pagina->y(), -53);
+    });
+    QTest::mouseClick(m.Vista("Picture2"), Qt::LeftButton);
+    QVERIFY(abierto);
+    QCOMPARE(Archivo(m.pantalla.get(), "Picture2"), QStringLiteral("CaracteristicasPeqSinResalte.gif"));
+
+    // Opened by the product selection screen: closing it leaves the hook alone.
+    frmVerCaracteristicas visor(m.marco.Propietario());
+    int restauraciones = 0;
+    visor.alCerrar = [&] { ++restauraciones; };
+    visor.mehanllamadodesdefrmInforme = false;
+    visor.show();
+    visor.close();
+    QCOMPARE(restauraciones, 0);
+    visor.mehanllamadodesdefrmInforme = true;
+    visor.show();
+    visor.close();
+    QCOMPARE(restauraciones, 1);
+}
+
+void InformeResultadosTest::Sonidos_TiempoInicialYFinal() {
+    Montaje m(prueba::ProyectoReal(kRuta, true));
+    QTest::mouseClick(Hijo<QPushButton>(m.pantalla.get(), "cmdInicial"), Qt::LeftButton);
+    QTest::mouseClick(Hijo<QPushButton>(m.pantalla.get(), "cmdFinal"), Qt::LeftButton);
+    const Recinto& r = m.marco.estado.Recinto;
+    QCOMPARE(m.marco.sonidos, (std::vector<float>{r.TiempoInicial, r.TiempoFinal}));
+    QVERIFY(r.TiempoInicial > r.TiempoFinal);
+}
+
+void InformeResultadosTest::ImprimirYGuardar_NoDisponiblesHastaConectarElDocumento() {
+    Montaje m(prueba::ProyectoReal(kRuta, true));
+    auto* imprimir = Hijo<QPushButton>(m.pantalla.get(), "cmdImprimir");
+    auto* guardar = Hijo<QPushButton>(m.pantalla.get(), "cmdGuardar");
+    QVERIFY(!imprimir->isEnabled());
+    QVERIFY(!guardar->isEnabled());
+    QCOMPARE(imprimir->toolTip(), QStringLiteral("Imprimir el informe (3 pags.)"));
+    QCOMPARE(guardar->text(), QStringLiteral("Guardar con extensión *.doc"));
+    int impresos = 0;
+    int guardados = 0;
+    m.pantalla->ConectaDocumento([&] { ++impresos; }, [&] { ++guardados; });
+    QVERIFY(imprimir->isEnabled());
+    QTest::mouseClick(imprimir, Qt::LeftButton);
+    QTest::mouseClick(guardar, Qt::LeftButton);
+    QTest::mouseClick(guardar, Qt::LeftButton);
+    QCOMPARE(impresos, 1);
+    QCOMPARE(guardados, 2);
+}
+
+void InformeResultadosTest::Descarga_DesactivaLaPestanaTres() {
+    MarcoPrueba marco;
+    marco.estado = prueba::ProyectoReal(kRuta, true);
+    marco.fabricas[Etapa::Informe] = [](Marco& mm) { return CreaInforme(mm); };
+    marco.PestanaActual(3, true);
+    marco.PestanaHabilitada(3, true);
+    marco.MuestraEtapa(Etapa::Informe);
+    QVERIFY(marco.VentanaEtapa(Etapa::Informe));
+    QCOMPARE(marco.VentanaEtapa(Etapa::Informe)->windowTitle(), QStringLiteral("Informe de resultados"));
+    marco.DescargaEtapa(Etapa::Informe);
+    QVERIFY(!marco.actual[3]);
+    QVERIFY(!marco.habilitada[3]);
+}
+
+void InformeResultadosTest::SinImagenes_MarcoNeutroSinFallo() {
+    QTemporaryDir vacia;
+    EstadoPrograma estado = prueba::ProyectoReal(kRuta, true);
+    estado.RutaPrograma = vacia.path().toStdString() + "/";
+    Montaje m(estado);
+    QCOMPARE(m.Vista("Picture1")->pixmap().size(), QSize(224, 265));
+    bool abierto = false;
+    AlAbrirse(QStringLiteral("sin_imagenes"), [&](QDialog* visor) {
+        QVERIFY(visor);
+        abierto = true;
+        QCOMPARE(Hijo<QLabel>(visor, "imgFicha")->pixmap().size(), QSize(586, 774));
+        QVERIFY(!Hijo<QLabel>(visor, "lblTecho_0")->text().isEmpty());
+    });
+    QTest::mouseClick(m.Vista("Picture3"), Qt::LeftButton);
+    QVERIFY(abierto);
+}
+
+void InformeResultadosTest::Caracteristicas_HojaMasAltaQueElLienzo() {
+    QTemporaryDir programa;
+    const QString carpeta = programa.path() + QStringLiteral("/Catalogo/7");
+    QVERIFY(QDir().mkpath(carpeta));
+    QImage hoja(741, 980, QImage::Format_RGB32);
+    hoja.fill(Qt::white);
+    QVERIFY(hoja.save(carpeta + QStringLiteral("/Caracteristicas7.gif"), "PNG")); // read by content
+    EstadoPrograma estado;
+    estado.RutaPrograma = programa.path().toStdString() + "/";
+    frmVerCaracteristicas visor(nullptr);
+    visor.CargaProducto(estado, 7);
+    QCOMPARE(visor.Lienzo()->geometry(), QRect(32, 24, 741, 980));
+    visor.Barra()->setValue(5000); // (200 − 5000) twips: the sheet's foot reaches the window's foot
+    QCOMPARE(visor.Lienzo()->y(), -320);
+}
+
+QTEST_MAIN(InformeResultadosTest)
+#include "InformeResultadosTest.moc"
