@@ -31,10 +31,10 @@
 
 #include <algorithm>
 #include <array>
-#include <numeric>
 #include <cmath>
 #include <cstdio>
 #include <map>
+#include <numeric>
 #include <vector>
 
 namespace {
@@ -198,7 +198,8 @@ struct Hueco {
     double x, y, d, l;
 };
 
-std::vector<Hueco> Huecos(const Perforacion& p, double ancho, double alto, double margen, quint32 semilla = 7) {
+std::vector<Hueco> Huecos(const Perforacion& p, double ancho, double alto, double margen,
+                          quint32 semilla = 7) {
     std::vector<Hueco> h;
     auto dentro = [&](double x, double y, double r) {
         return x - r >= margen && y - r >= margen && x + r <= ancho - margen && y + r <= alto - margen;
@@ -219,7 +220,8 @@ std::vector<Hueco> Huecos(const Perforacion& p, double ancho, double alto, doubl
         for (double d : p.diametros)
             media += pi * d * d / 4;
         media /= static_cast<double>(p.diametros.size());
-        const int cuantos = static_cast<int>((ancho - 2 * margen) * (alto - 2 * margen) * p.areaAbierta / 100 / media);
+        const int cuantos =
+            static_cast<int>((ancho - 2 * margen) * (alto - 2 * margen) * p.areaAbierta / 100 / media);
         int intentos = 0;
         while (static_cast<int>(h.size()) < cuantos && intentos < cuantos * 40) {
             ++intentos;
@@ -391,8 +393,8 @@ void PintaConfiguracion(QPainter& g, const QRectF& zona, const Perforacion& p, b
             contorno(camino);
             g.setFont(Fuente(letra * 0.85, true));
             g.setPen(kAzulOscuro);
-            g.drawText(QRectF(c.x() - letra * 3, c.y() + r + letra * 0.2, letra * 6, letra * 1.3), Qt::AlignCenter,
-                       QStringLiteral("Ø ") + Numero(d, 1));
+            g.drawText(QRectF(c.x() - letra * 3, c.y() + r + letra * 0.2, letra * 6, letra * 1.3),
+                       Qt::AlignCenter, QStringLiteral("Ø ") + Numero(d, 1));
             x += d * escala * 1.5;
         }
     } else {
@@ -402,7 +404,8 @@ void PintaConfiguracion(QPainter& g, const QRectF& zona, const Perforacion& p, b
         const double extX = pasoX + p.hueco * 1.6;
         const double extY = pasoY + (p.dibujo == Dibujo::Ranura ? p.largo : p.hueco) * 1.3;
         const double escala = std::min(dibujo.width() / extX, dibujo.height() / extY);
-        const QPointF origen(dibujo.center().x() - pasoX * escala / 2, dibujo.center().y() - pasoY * escala / 2);
+        const QPointF origen(dibujo.center().x() - pasoX * escala / 2,
+                             dibujo.center().y() - pasoY * escala / 2);
         auto centro = [&](int i, int j) {
             double dx = i * pasoX;
             if (p.dibujo == Dibujo::Ranura && j == 1)
@@ -441,9 +444,9 @@ void PintaConfiguracion(QPainter& g, const QRectF& zona, const Perforacion& p, b
             Cota(g, QPointF(c00.x() - h / 2, c00.y()), QPointF(c00.x() - h / 2, c01.y()), Numero(pasoY, 1),
                  -letra * 1.2, letra * 0.85);
         const QString hueco = p.dibujo == Dibujo::Cuadrada ? QStringLiteral("□ ") + Numero(p.hueco, 1)
-                              : p.dibujo == Dibujo::Ranura ? Numero(p.hueco, 1) + QStringLiteral(" × ") +
-                                                                 Numero(p.largo, 1)
-                                                           : QStringLiteral("Ø ") + Numero(p.hueco, 1);
+                              : p.dibujo == Dibujo::Ranura
+                                  ? Numero(p.hueco, 1) + QStringLiteral(" × ") + Numero(p.largo, 1)
+                                  : QStringLiteral("Ø ") + Numero(p.hueco, 1);
         g.setFont(Fuente(letra * 0.85, true));
         g.setPen(kAzulOscuro);
         const QPointF etiqueta = c10 + QPointF(h / 2 + letra * 0.4, -l / 2 - letra * 0.2);
@@ -453,7 +456,8 @@ void PintaConfiguracion(QPainter& g, const QRectF& zona, const Perforacion& p, b
     g.setFont(Fuente(letra * 0.85));
     g.setPen(kGrisTexto);
     g.drawText(zona.adjusted(letra * 0.6, 0, -letra * 0.6, -letra * 0.35), Qt::AlignBottom | Qt::AlignRight,
-               QStringLiteral("Área abierta ") + Numero(p.areaAbierta, 1) + QStringLiteral(" %   cotas en mm"));
+               QStringLiteral("Área abierta ") + Numero(p.areaAbierta, 1) +
+                   QStringLiteral(" %   cotas en mm"));
     g.restore();
     g.setPen(QPen(QColor(0xB0, 0xB6, 0xC0), 1));
     g.setBrush(Qt::NoBrush);
@@ -533,11 +537,12 @@ QString NombreCorto(const ProductoCatalogo& p) {
 }
 
 // The absorption curves of the variants over the six octave bands.
-void PintaCurvas(QPainter& g, const QRectF& zona, const std::vector<ProductoCatalogo>& variantes, double letra,
-                 bool etiquetas = true) {
+void PintaCurvas(QPainter& g, const QRectF& zona, const std::vector<ProductoCatalogo>& variantes,
+                 double letra, bool etiquetas = true) {
     g.save();
     g.fillRect(zona, Qt::white);
-    const QRectF area = zona.adjusted(letra * 2.6, letra * 0.8, -letra * 0.8, -letra * (etiquetas ? 2.0 : 0.8));
+    const QRectF area =
+        zona.adjusted(letra * 2.6, letra * 0.8, -letra * 0.8, -letra * (etiquetas ? 2.0 : 0.8));
     g.fillRect(area, QColor(0xF7, 0xF9, 0xFC));
     auto x = [&](int banda) { return area.left() + area.width() * (banda + 0.5) / 6.0; };
     auto y = [&](double a) { return area.bottom() - area.height() * std::clamp(a, 0.0, 1.0); };
@@ -660,7 +665,8 @@ QImage Fotografia(const Perforacion& p, QSize tamano) {
     };
     for (double t0 : {0.12, 0.42, 0.72}) {
         QPolygonF ventana;
-        ventana << enPared(t0, 0.22) << enPared(t0 + 0.2, 0.22) << enPared(t0 + 0.2, 0.62) << enPared(t0, 0.62);
+        ventana << enPared(t0, 0.22) << enPared(t0 + 0.2, 0.22) << enPared(t0 + 0.2, 0.62)
+                << enPared(t0, 0.62);
         QLinearGradient cielo(ventana.boundingRect().topLeft(), ventana.boundingRect().bottomLeft());
         cielo.setColorAt(0, QColor(0xA9, 0xCB, 0xEA));
         cielo.setColorAt(1, QColor(0xE3, 0xEF, 0xF8));
@@ -715,7 +721,8 @@ QImage Fotografia(const Perforacion& p, QSize tamano) {
                 g.save();
                 g.translate(x0, y0);
                 PintaHuecos(g, p,
-                            Huecos(p, placaX, placaY, registrable ? 40 : (p.dibujo == Dibujo::Bloques ? 60 : 100),
+                            Huecos(p, placaX, placaY,
+                                   registrable ? 40 : (p.dibujo == Dibujo::Bloques ? 60 : 100),
                                    static_cast<quint32>(x0 + y0 * 7)),
                             QColor(0x3A, 0x3C, 0x40));
                 g.restore();
@@ -770,7 +777,7 @@ struct Pagina {
     int numero = 0;
     std::vector<ProductoCatalogo> variantes; // empty on page 0
     Perforacion perforacion;
-    QImage foto; // at the size of kImagen, twice over
+    QImage foto;                                        // at the size of kImagen, twice over
     std::map<int, std::vector<ProductoCatalogo>> todos; // page 0: every product by number
 };
 
@@ -789,7 +796,8 @@ void Encabezado(QPainter& g, const QString& titulo, const QString& subtitulo, in
     g.setFont(Fuente(10, true));
     g.setPen(kAzulMedio);
     g.drawText(QRectF(700, 28, 178, 20), Qt::AlignRight | Qt::AlignVCenter,
-               numero == 0 ? QStringLiteral("Catálogo general") : QStringLiteral("Hoja %1 de 15").arg(numero));
+               numero == 0 ? QStringLiteral("Catálogo general")
+                           : QStringLiteral("Hoja %1 de 15").arg(numero));
 }
 
 void Pie(QPainter& g, const QStringList& lineas) {
@@ -818,7 +826,8 @@ void Rotulo(QPainter& g, const QRectF& zona, const QString& texto) {
     g.fillRect(QRectF(zona.left(), zona.top(), zona.width(), 15), kAzulOscuro);
     g.setFont(Fuente(8.5, true));
     g.setPen(Qt::white);
-    g.drawText(QRectF(zona.left() + 5, zona.top(), zona.width() - 6, 15), Qt::AlignLeft | Qt::AlignVCenter, texto);
+    g.drawText(QRectF(zona.left() + 5, zona.top(), zona.width() - 6, 15), Qt::AlignLeft | Qt::AlignVCenter,
+               texto);
 }
 
 void PintaTabla(QPainter& g, const QRectF& zona, const std::vector<ProductoCatalogo>& v) {
@@ -842,7 +851,8 @@ void PintaTabla(QPainter& g, const QRectF& zona, const std::vector<ProductoCatal
     for (int b = 0; b <= 6; ++b) {
         const bool media = b == 6;
         if (b % 2 == 0 || media)
-            g.fillRect(QRectF(zona.left() + 2, y, zona.width() - 4, fila), media ? QColor(0xFF, 0xF1, 0xE6) : Qt::white);
+            g.fillRect(QRectF(zona.left() + 2, y, zona.width() - 4, fila),
+                       media ? QColor(0xFF, 0xF1, 0xE6) : Qt::white);
         g.setFont(Fuente(9, true));
         g.setPen(media ? kNaranja : kAzulOscuro);
         g.drawText(QRectF(zona.left() + 3, y, primera - 4, fila), Qt::AlignCenter,
@@ -869,7 +879,8 @@ void PintaLeyenda(QPainter& g, const QRectF& zona, const std::vector<ProductoCat
         g.fillRect(QRectF(zona.left() + 4, y + 2, 12, 10), kColoresVariante[c % 3]);
         g.setPen(Qt::white);
         g.setFont(Fuente(8, true));
-        g.drawText(QRectF(zona.left() + 4, y + 2, 12, 10), Qt::AlignCenter, QString(QChar(u'A' + static_cast<int>(c))));
+        g.drawText(QRectF(zona.left() + 4, y + 2, 12, 10), Qt::AlignCenter,
+                   QString(QChar(u'A' + static_cast<int>(c))));
         g.setPen(kGrisTexto);
         g.setFont(Fuente(8.5));
         g.drawText(QRectF(zona.left() + 21, y, zona.width() - 22, 14), Qt::AlignLeft | Qt::AlignVCenter,
@@ -915,10 +926,13 @@ void DibujaPagina(QPainter& g, const Pagina& pg) {
     BandaLateral(g);
     g.drawImage(kImagen, pg.foto);
     if (pg.numero == 0) {
-        Encabezado(g, QStringLiteral("Techos acústicos perforados"),
-                   QStringLiteral("Placa de yeso laminado de 12,5 mm con velo acústico: 15 dibujos de perforación"), 0);
+        Encabezado(
+            g, QStringLiteral("Techos acústicos perforados"),
+            QStringLiteral("Placa de yeso laminado de 12,5 mm con velo acústico: 15 dibujos de perforación"),
+            0);
         // The photograph carries the cover title.
-        g.fillRect(QRectF(kImagen.left(), kImagen.bottom() - 74, kImagen.width(), 74), QColor(31, 58, 104, 205));
+        g.fillRect(QRectF(kImagen.left(), kImagen.bottom() - 74, kImagen.width(), 74),
+                   QColor(31, 58, 104, 205));
         g.setFont(Fuente(24, true));
         g.setPen(Qt::white);
         g.drawText(QRectF(kImagen.left() + 14, kImagen.bottom() - 72, kImagen.width() - 20, 36),
@@ -936,16 +950,18 @@ void DibujaPagina(QPainter& g, const Pagina& pg) {
             if (it == pg.todos.end())
                 continue;
             const int c = (n - 1) % 3, f = (n - 1) / 3;
-            const QRectF celda(kAgujeros.left() + 4 + c * celdaW, kAgujeros.top() + 18 + f * celdaH, celdaW - 4,
-                               celdaH - 4);
+            const QRectF celda(kAgujeros.left() + 4 + c * celdaW, kAgujeros.top() + 18 + f * celdaH,
+                               celdaW - 4, celdaH - 4);
             const Perforacion per = LeePerforacion(it->second.front().Detalle1);
             PintaMuestra(g, QRectF(celda.left(), celda.top(), celda.width(), celda.height() - 20), per,
-                         per.dibujo == Dibujo::Registrable ? 700 : (per.dibujo == Dibujo::Ranura ? 240 : 160));
+                         per.dibujo == Dibujo::Registrable ? 700
+                                                           : (per.dibujo == Dibujo::Ranura ? 240 : 160));
             g.fillRect(QRectF(celda.left(), celda.bottom() - 20, celda.width(), 20), Qt::white);
             g.setFont(Fuente(8.5, true));
             g.setPen(kAzulOscuro);
             g.drawText(QRectF(celda.left() + 3, celda.bottom() - 20, celda.width() - 4, 20),
-                       Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("%1  ").arg(n) + NombreCorto(it->second.front()));
+                       Qt::AlignLeft | Qt::AlignVCenter,
+                       QStringLiteral("%1  ").arg(n) + NombreCorto(it->second.front()));
         }
         // Table: the best αm of each pattern.
         g.fillRect(kTabla, kAzulClaro);
@@ -959,11 +975,12 @@ void DibujaPagina(QPainter& g, const Pagina& pg) {
                 mejor = std::max(mejor, p.AlphaMedio);
             g.setFont(Fuente(8.5, true));
             g.setPen(kAzulOscuro);
-            g.drawText(QRectF(kTabla.left() + 4, y, 30, 16), Qt::AlignLeft | Qt::AlignVCenter, QString::number(n));
+            g.drawText(QRectF(kTabla.left() + 4, y, 30, 16), Qt::AlignLeft | Qt::AlignVCenter,
+                       QString::number(n));
             g.setFont(Fuente(8.5));
             g.setPen(kGrisTexto);
-            g.drawText(QRectF(kTabla.left() + 30, y, kTabla.width() - 36, 16), Qt::AlignRight | Qt::AlignVCenter,
-                       DosDecimales(mejor));
+            g.drawText(QRectF(kTabla.left() + 30, y, kTabla.width() - 36, 16),
+                       Qt::AlignRight | Qt::AlignVCenter, DosDecimales(mejor));
         }
         // Chart: αm bars by pattern.
         g.fillRect(kGrafica, Qt::white);
@@ -974,7 +991,8 @@ void DibujaPagina(QPainter& g, const Pagina& pg) {
             g.setPen(QPen(QColor(0xD5, 0xDC, 0xE8), 1));
             g.drawLine(QPointF(area.left(), y), QPointF(area.right(), y));
             g.setPen(kGrisTexto);
-            g.drawText(QRectF(kGrafica.left(), y - 8, 22, 16), Qt::AlignRight | Qt::AlignVCenter, Numero(i * 0.2, 1));
+            g.drawText(QRectF(kGrafica.left(), y - 8, 22, 16), Qt::AlignRight | Qt::AlignVCenter,
+                       Numero(i * 0.2, 1));
         }
         for (int n = 1; n <= 15; ++n) {
             float mejor = 0, menor = 1;
@@ -984,8 +1002,10 @@ void DibujaPagina(QPainter& g, const Pagina& pg) {
             }
             const double w = area.width() / 15;
             const double x = area.left() + (n - 1) * w;
-            g.fillRect(QRectF(x + 2, area.bottom() - area.height() * mejor, w - 4, area.height() * mejor), kNaranja);
-            g.fillRect(QRectF(x + 2, area.bottom() - area.height() * menor, w - 4, area.height() * menor), kAzulMedio);
+            g.fillRect(QRectF(x + 2, area.bottom() - area.height() * mejor, w - 4, area.height() * mejor),
+                       kNaranja);
+            g.fillRect(QRectF(x + 2, area.bottom() - area.height() * menor, w - 4, area.height() * menor),
+                       kAzulMedio);
             g.setPen(kGrisTexto);
             g.drawText(QRectF(x, area.bottom() + 2, w, 14), Qt::AlignCenter, QString::number(n));
         }
@@ -1001,12 +1021,12 @@ void DibujaPagina(QPainter& g, const Pagina& pg) {
         g.fillRect(QRectF(kFrecuencias.left() + 4, kFrecuencias.top() + 6, 12, 10), kAzulMedio);
         g.fillRect(QRectF(kFrecuencias.left() + 4, kFrecuencias.top() + 24, 12, 10), kNaranja);
         g.setPen(kGrisTexto);
-        g.drawText(QRectF(kFrecuencias.left() + 22, kFrecuencias.top() + 3, 240, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("con velo acústico"));
-        g.drawText(QRectF(kFrecuencias.left() + 22, kFrecuencias.top() + 21, 240, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("mejor variante (lana mineral, plenum)"));
-        g.drawText(QRectF(kFrecuencias.left() + 4, kFrecuencias.top() + 40, 250, 16), Qt::AlignLeft | Qt::AlignVCenter,
-                   QStringLiteral("αm = (α500 + α1000 + α2000) / 3"));
+        g.drawText(QRectF(kFrecuencias.left() + 22, kFrecuencias.top() + 3, 240, 16),
+                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("con velo acústico"));
+        g.drawText(QRectF(kFrecuencias.left() + 22, kFrecuencias.top() + 21, 240, 16),
+                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("mejor variante (lana mineral, plenum)"));
+        g.drawText(QRectF(kFrecuencias.left() + 4, kFrecuencias.top() + 40, 250, 16),
+                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("αm = (α500 + α1000 + α2000) / 3"));
         PintaSeccion(g, kPerforaciones, QStringLiteral("lana"));
         g.fillRect(kAgujeros2, kAzulOscuro);
         g.setPen(Qt::white);
@@ -1016,8 +1036,9 @@ void DibujaPagina(QPainter& g, const Pagina& pg) {
         g.setFont(Fuente(9));
         g.drawText(kAgujeros2.adjusted(6, 50, -6, -6), Qt::AlignCenter | Qt::TextWordWrap,
                    QStringLiteral("Aulas, salas de conferencias, comedores y zonas comunes"));
-        Pie(g, {QStringLiteral("Cada hoja reúne la fotografía, la distribución y la configuración de la perforación, la "
-                               "tabla de absorción y su curva."),
+        Pie(g, {QStringLiteral(
+                    "Cada hoja reúne la fotografía, la distribución y la configuración de la perforación, la "
+                    "tabla de absorción y su curva."),
                 QStringLiteral("Pinche sobre cada parte de la hoja para ampliarla.")});
         return;
     }
@@ -1033,7 +1054,8 @@ void DibujaPagina(QPainter& g, const Pagina& pg) {
     g.setFont(Fuente(10, true));
     g.setPen(Qt::white);
     g.drawText(QRectF(kImagen.left() + 10, kImagen.bottom() - 28, kImagen.width() - 20, 28),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("VELTOR® KAI ") + titulo + QStringLiteral("  ·  ") + NombreDibujo(p));
+               Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("VELTOR® KAI ") + titulo + QStringLiteral("  ·  ") + NombreDibujo(p));
     PintaDistribucion(g, kAgujeros, p);
     PintaTabla(g, kTabla, v);
     PintaCurvas(g, kGrafica, v, 10, false);
@@ -1049,7 +1071,8 @@ void DibujaPagina(QPainter& g, const Pagina& pg) {
         g.setPen(kGrisTexto);
         for (int b = 0; b < 6; ++b) {
             const double x = area.left() + area.width() * (b + 0.5) / 6.0;
-            g.drawText(QRectF(x - 20, kFrecuencias.top() - 3, 40, 13), Qt::AlignCenter, QString::fromLatin1(kBandas[b]));
+            g.drawText(QRectF(x - 20, kFrecuencias.top() - 3, 40, 13), Qt::AlignCenter,
+                       QString::fromLatin1(kBandas[b]));
         }
         PintaLeyenda(g, kFrecuencias.adjusted(0, 10, 0, 0), v);
     }
@@ -1060,20 +1083,24 @@ void DibujaPagina(QPainter& g, const Pagina& pg) {
     PintaMuestra(g, kAgujeros2, p, p.dibujo == Dibujo::Registrable ? 700 : 90, true,
                  p.dibujo == Dibujo::Registrable ? 0 : -p.paso / 2);
     g.restore();
-    g.fillRect(QRectF(kAgujeros2.left(), kAgujeros2.bottom() - 16, kAgujeros2.width(), 16), QColor(255, 255, 255, 225));
+    g.fillRect(QRectF(kAgujeros2.left(), kAgujeros2.bottom() - 16, kAgujeros2.width(), 16),
+               QColor(255, 255, 255, 225));
     g.setFont(Fuente(8.5, true));
     g.setPen(kAzulOscuro);
     g.drawText(QRectF(kAgujeros2.left() + 4, kAgujeros2.bottom() - 16, kAgujeros2.width() - 8, 16),
-               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Detalle  ·  ") + Numero(p.areaAbierta, 1) + QStringLiteral(" %"));
+               Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Detalle  ·  ") + Numero(p.areaAbierta, 1) + QStringLiteral(" %"));
     // Between the chart and the perforations: the open area and the board.
-    const QRectF centro(kGrafica.right() + 8, kGrafica.top(), kPerforaciones.left() - kGrafica.right() - 14, 240);
+    const QRectF centro(kGrafica.right() + 8, kGrafica.top(), kPerforaciones.left() - kGrafica.right() - 14,
+                        240);
     g.fillRect(centro, kAzulClaro);
     g.save();
     g.translate(centro.center());
     g.rotate(-90);
     g.setFont(Fuente(10, true));
     g.setPen(kAzulOscuro);
-    g.drawText(QRectF(-120, -22, 240, 20), Qt::AlignCenter, QStringLiteral("Área abierta ") + Numero(p.areaAbierta, 1) + QStringLiteral(" %"));
+    g.drawText(QRectF(-120, -22, 240, 20), Qt::AlignCenter,
+               QStringLiteral("Área abierta ") + Numero(p.areaAbierta, 1) + QStringLiteral(" %"));
     g.setFont(Fuente(9));
     g.setPen(kGrisTexto);
     g.drawText(QRectF(-120, 2, 240, 20), Qt::AlignCenter, QStringLiteral("Placa de 12,5 mm"));
@@ -1100,7 +1127,8 @@ QImage RenderPagina(const Pagina& pg, double escala) {
 
 QImage Recorta(const Pagina& pg, const QRectF& region, double escala) {
     const QImage grande = RenderPagina(pg, escala);
-    const QRect r(static_cast<int>(std::floor(region.left() * escala)), static_cast<int>(std::floor(region.top() * escala)),
+    const QRect r(static_cast<int>(std::floor(region.left() * escala)),
+                  static_cast<int>(std::floor(region.top() * escala)),
                   static_cast<int>(std::lround(region.width() * escala)),
                   static_cast<int>(std::lround(region.height() * escala)));
     return grande.copy(r);
@@ -1153,7 +1181,8 @@ QImage HojaCaracteristicas(int numero, const std::vector<ProductoCatalogo>& v, c
         g.drawText(QRectF(M + 26, y, W - 26, 22), Qt::AlignLeft | Qt::AlignVCenter, Q(v[c].Nombre));
         g.setFont(Fuente(10));
         g.setPen(kGrisTexto);
-        g.drawText(QRectF(M + 26, y + 20, W - 26, 18), Qt::AlignLeft | Qt::AlignVCenter, Q(v[c].TipoProducto));
+        g.drawText(QRectF(M + 26, y + 20, W - 26, 18), Qt::AlignLeft | Qt::AlignVCenter,
+                   Q(v[c].TipoProducto));
         y += 42;
     }
     // Perforation with its two drawings.
@@ -1174,7 +1203,8 @@ QImage HojaCaracteristicas(int numero, const std::vector<ProductoCatalogo>& v, c
     for (std::size_t c = 0; c < v.size(); ++c) {
         g.setPen(kColoresVariante[c % 3]);
         g.setFont(Fuente(10, true));
-        g.drawText(QRectF(M, y, 24, 20), Qt::AlignLeft | Qt::AlignVCenter, QString(QChar(u'A' + static_cast<int>(c))));
+        g.drawText(QRectF(M, y, 24, 20), Qt::AlignLeft | Qt::AlignVCenter,
+                   QString(QChar(u'A' + static_cast<int>(c))));
         g.setFont(Fuente(10));
         g.setPen(kGrisTexto);
         g.drawText(QRectF(M + 26, y, W - 26, 20), Qt::AlignLeft | Qt::AlignVCenter, Q(v[c].Detalle2));
@@ -1191,7 +1221,8 @@ QImage HojaCaracteristicas(int numero, const std::vector<ProductoCatalogo>& v, c
     g.setPen(Qt::white);
     g.drawText(QRectF(M, y, col0, filaH), Qt::AlignCenter, QStringLiteral("Hz"));
     for (int b = 0; b < 6; ++b)
-        g.drawText(QRectF(M + col0 + b * colW, y, colW, filaH), Qt::AlignCenter, QString::fromLatin1(kBandas[b]));
+        g.drawText(QRectF(M + col0 + b * colW, y, colW, filaH), Qt::AlignCenter,
+                   QString::fromLatin1(kBandas[b]));
     g.fillRect(QRectF(M + col0 + 6 * colW, y, colM, filaH), kNaranja);
     g.drawText(QRectF(M + col0 + 6 * colW, y, colM, filaH), Qt::AlignCenter, QStringLiteral("αm"));
     y += filaH;
@@ -1207,7 +1238,8 @@ QImage HojaCaracteristicas(int numero, const std::vector<ProductoCatalogo>& v, c
             g.drawText(QRectF(M + col0 + b * colW, y, colW, filaH), Qt::AlignCenter, DosDecimales(a[b]));
         g.setFont(Fuente(10.5, true));
         g.setPen(kNaranja);
-        g.drawText(QRectF(M + col0 + 6 * colW, y, colM, filaH), Qt::AlignCenter, DosDecimales(v[c].AlphaMedio));
+        g.drawText(QRectF(M + col0 + 6 * colW, y, colM, filaH), Qt::AlignCenter,
+                   DosDecimales(v[c].AlphaMedio));
         y += filaH;
     }
     g.setPen(QPen(QColor(0xB0, 0xB6, 0xC0), 1));
@@ -1215,8 +1247,9 @@ QImage HojaCaracteristicas(int numero, const std::vector<ProductoCatalogo>& v, c
     g.drawRect(QRectF(M, y - filaH * (v.size() + 1), W, filaH * (v.size() + 1)));
     g.setFont(Fuente(9));
     g.setPen(kGrisTexto);
-    g.drawText(QRectF(M, y + 2, W, 18), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("αm: media de los coeficientes a 500, 1000 y 2000 Hz, el valor que aplica el DB-HR."));
+    g.drawText(
+        QRectF(M, y + 2, W, 18), Qt::AlignLeft | Qt::AlignVCenter,
+        QStringLiteral("αm: media de los coeficientes a 500, 1000 y 2000 Hz, el valor que aplica el DB-HR."));
     y += 28;
     // Curves and legend.
     const double altoCurva = std::min(250.0, tamano.height() - y - 66);
@@ -1224,13 +1257,15 @@ QImage HojaCaracteristicas(int numero, const std::vector<ProductoCatalogo>& v, c
     double yl = y + 10;
     g.setFont(Fuente(9.5, true));
     g.setPen(kAzulOscuro);
-    g.drawText(QRectF(M + W * 0.68, yl, W * 0.32, 18), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Curvas"));
+    g.drawText(QRectF(M + W * 0.68, yl, W * 0.32, 18), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("Curvas"));
     yl += 22;
     for (std::size_t c = 0; c < v.size(); ++c) {
         g.fillRect(QRectF(M + W * 0.68, yl + 7, 22, 3), kColoresVariante[c % 3]);
         g.setFont(Fuente(9.5));
         g.setPen(kGrisTexto);
-        g.drawText(QRectF(M + W * 0.68 + 28, yl, W * 0.32 - 28, 34), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+        g.drawText(QRectF(M + W * 0.68 + 28, yl, W * 0.32 - 28, 34),
+                   Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
                    QString(QChar(u'A' + static_cast<int>(c))) + QStringLiteral("  ") + NombreCorto(v[c]));
         yl += 38;
     }
@@ -1283,7 +1318,8 @@ QImage GraficaReverberacion() {
     // Grid.
     g.setFont(Fuente(10));
     for (double V : {10.0, 20.0, 50.0, 100.0, 200.0, 500.0, 1000.0}) {
-        g.setPen(QPen(QColor(0xC5, 0xCF, 0xDE), 1, V == 20.0 || V == 100.0 || V == 1000.0 ? Qt::SolidLine : Qt::DotLine));
+        g.setPen(QPen(QColor(0xC5, 0xCF, 0xDE), 1,
+                      V == 20.0 || V == 100.0 || V == 1000.0 ? Qt::SolidLine : Qt::DotLine));
         g.drawLine(QPointF(X(V), area.top()), QPointF(X(V), area.bottom()));
         g.setPen(kGrisTexto);
         g.drawText(QRectF(X(V) - 24, area.bottom() + 3, 48, 16), Qt::AlignCenter, Numero(V, 0));
@@ -1304,7 +1340,8 @@ QImage GraficaReverberacion() {
     }
     // The DB-HR limits of classrooms and conference rooms, up to 350 m³.
     g.setFont(Fuente(9, true));
-    for (auto [T, texto] : {std::pair{0.7, QStringLiteral("0,7 s  vacía")}, std::pair{0.5, QStringLiteral("0,5 s  con butacas")}}) {
+    for (auto [T, texto] : {std::pair{0.7, QStringLiteral("0,7 s  vacía")},
+                            std::pair{0.5, QStringLiteral("0,5 s  con butacas")}}) {
         g.setPen(QPen(kRojo, 1.4, Qt::DashLine));
         g.drawLine(QPointF(area.left(), Y(T)), QPointF(X(350), Y(T)));
         g.setPen(kRojo);
@@ -1318,10 +1355,12 @@ QImage GraficaReverberacion() {
     // Titles.
     g.setFont(Fuente(11, true));
     g.setPen(kAzulOscuro);
-    g.drawText(QRectF(0, 4, tamano.width(), 20), Qt::AlignCenter, QStringLiteral("Tiempo de reverberación y volumen"));
+    g.drawText(QRectF(0, 4, tamano.width(), 20), Qt::AlignCenter,
+               QStringLiteral("Tiempo de reverberación y volumen"));
     g.setFont(Fuente(9.5));
     g.setPen(kGrisTexto);
-    g.drawText(QRectF(X(v0) + 4, Y(t1) + 2, 140, 16), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("T (s)"));
+    g.drawText(QRectF(X(v0) + 4, Y(t1) + 2, 140, 16), Qt::AlignLeft | Qt::AlignVCenter,
+               QStringLiteral("T (s)"));
     g.drawText(QRectF(area.right() - 140, area.bottom() + 17, 140, 16), Qt::AlignRight | Qt::AlignVCenter,
                QStringLiteral("V (m³)"));
     // Legend.
@@ -1333,7 +1372,8 @@ QImage GraficaReverberacion() {
     g.setBrush(QColor(46, 139, 87, 70));
     g.drawRect(QRectF(leyenda.left() + 6, leyenda.top() + 6, 16, 10));
     g.setPen(QPen(kRojo, 1.4, Qt::DashLine));
-    g.drawLine(QPointF(leyenda.left() + 6, leyenda.top() + 29), QPointF(leyenda.left() + 22, leyenda.top() + 29));
+    g.drawLine(QPointF(leyenda.left() + 6, leyenda.top() + 29),
+               QPointF(leyenda.left() + 22, leyenda.top() + 29));
     g.setFont(Fuente(9));
     g.setPen(kGrisTexto);
     g.drawText(QRectF(leyenda.left() + 28, leyenda.top() + 3, 220, 16), Qt::AlignLeft | Qt::AlignVCenter,
@@ -1349,8 +1389,9 @@ QImage Ranura(QSize tamano, bool elegida) {
     img.fill(Qt::transparent);
     QPainter g(&img);
     g.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = QRectF(img.rect()).adjusted(elegida ? 1.5 : 0.5, elegida ? 1.5 : 0.5, elegida ? -2.5 : -1.5,
-                                                 elegida ? -2.5 : -1.5);
+    const QRectF r =
+        QRectF(img.rect())
+            .adjusted(elegida ? 1.5 : 0.5, elegida ? 1.5 : 0.5, elegida ? -2.5 : -1.5, elegida ? -2.5 : -1.5);
     if (elegida) {
         g.setPen(Qt::NoPen);
         g.setBrush(QColor(0, 0, 0, 45));
@@ -1402,8 +1443,9 @@ bool GuardaGif(const QImage& img, const QString& ruta, const QTemporaryDir& temp
     if (!img.save(png))
         return false;
     QDir().mkpath(QFileInfo(ruta).absolutePath());
-    const int r = QProcess::execute(QStringLiteral("convert"),
-                                    {png, QStringLiteral("+dither"), QStringLiteral("-colors"), QStringLiteral("255"), ruta});
+    const int r = QProcess::execute(
+        QStringLiteral("convert"),
+        {png, QStringLiteral("+dither"), QStringLiteral("-colors"), QStringLiteral("255"), ruta});
     if (r != 0)
         std::fprintf(stderr, "convert no pudo escribir %s\n", qPrintable(ruta));
     return r == 0;
@@ -1434,8 +1476,8 @@ int main(int argc, char** argv) {
         QRectF region;
         double escala;
     };
-    const Pieza piezas[] = {{"P_r1_c1.jpg", kImagen, 1.5},     {"P_r2_c5.jpg", kAgujeros, 1.45},
-                            {"P_r4_c2.jpg", kTabla, 2.1},      {"P_r4_c3.jpg", kGrafica, 2.5},
+    const Pieza piezas[] = {{"P_r1_c1.jpg", kImagen, 1.5},        {"P_r2_c5.jpg", kAgujeros, 1.45},
+                            {"P_r4_c2.jpg", kTabla, 2.1},         {"P_r4_c3.jpg", kGrafica, 2.5},
                             {"P_r5_c6.jpg", kPerforaciones, 3.4}, {"P_r6_c3.jpg", kFrecuencias, 2.8}};
     auto escribePagina = [&](const Pagina& pg) {
         const QString carpeta = raiz + QStringLiteral("Catalogo/%1/").arg(pg.numero);
