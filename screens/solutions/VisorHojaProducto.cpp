@@ -2,8 +2,10 @@
 
 #include "screens/common/Utilidades.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 
@@ -49,6 +51,10 @@ VisorHojaProducto::VisorHojaProducto(const QString& rutaHoja, QWidget* propietar
     VScr_->setEnabled(sobrante > 0);
     connect(VScr_, &QScrollBar::valueChanged, this,
             [this](int v) { pctCaracteristicas_->move(kIzquierda, kArriba - (v + 7) / 15); });
+}
+
+void VisorHojaProducto::wheelEvent(QWheelEvent* evento) {
+    QCoreApplication::sendEvent(VScr_, evento);
 }
 
 } // namespace kai

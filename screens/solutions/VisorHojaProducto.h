@@ -17,6 +17,9 @@ public:
 
     QString RutaHoja() const { return ruta_; }
 
+protected:
+    void wheelEvent(QWheelEvent* evento) override;
+
 private:
     QString ruta_;
     QLabel* pctCaracteristicas_ = nullptr;

@@ -8,6 +8,7 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
@@ -50,6 +51,27 @@ QString EstiloContinuar(const QString& fondo) {
                "QPushButton#cmdContinuar:disabled { background-color: #E3E6EA; color: #9AA3AE;"
                " border-color: #C5CCD6; }")
         .arg(fondo);
+}
+
+// Long product names get a smaller face, down to 9 pixels; a name that does not fit even so is cut with
+// an ellipsis and given whole in the tooltip and the accessible name.
+void AjustaLetra(QRadioButton* opcion, const QString& texto) {
+    QFont f = opcion->font();
+    const int disponible = opcion->width() - 24;
+    for (int px = 12; px >= 9; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(texto) <= disponible)
+            break;
+    }
+    opcion->setFont(f);
+    const QFontMetrics medida(f);
+    if (medida.horizontalAdvance(texto) > disponible) {
+        QString corto = medida.elidedText(texto, Qt::ElideRight, disponible);
+        opcion->setText(corto.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        opcion->setToolTip(texto);
+    } else {
+        opcion->setToolTip(QString());
+    }
 }
 
 QString Indice(const char* nombre, int i) {
@@ -150,7 +172,7 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
         r.imgPeke->setPixmap(normal);
         r.optEleccion = new QRadioButton(pagina);
         r.optEleccion->setObjectName(Indice("optEleccion", i));
-        r.optEleccion->setGeometry(x + 14, y + 8, 216, 22);
+        r.optEleccion->setGeometry(x + 12, y + 8, 222, 22);
         r.optEleccion->setAutoExclusive(false);
         r.optEleccion->setFont(negrita);
         r.optEleccion->setStyleSheet(QStringLiteral("color:#1F3A68;"));
@@ -275,18 +297,13 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
     Shape2_->hide();
 
     // The product's pictures.
-    auto* lblConf = etiqueta(this, QStringLiteral("lblConfiguracion"), QStringLiteral("Configuración"),
-                             QRect(540, 474, 200, 18));
-    auto* lblDist = etiqueta(this, QStringLiteral("lblDistribucion"), QStringLiteral("Distribución"),
-                             QRect(800, 474, 200, 18));
-    lblConf->setFont(negrita);
-    lblDist->setFont(negrita);
-    lblConf->setStyleSheet(QStringLiteral("color:#1F3A68;"));
-    lblDist->setStyleSheet(QStringLiteral("color:#1F3A68;"));
+    auto* panelImagenes =
+        etiqueta(this, QStringLiteral("imgPanelImagenes"), QString(), QRect(540, 474, 460, 166));
+    panelImagenes->setStyleSheet(QStringLiteral("background:#E8EEF6; border-radius:6px;"));
     pctConfiguracion_ =
-        etiqueta(this, QStringLiteral("pctConfiguracion"), QString(), QRect(540, 494, 200, 140));
+        etiqueta(this, QStringLiteral("pctConfiguracion"), QString(), QRect(556, 487, 200, 140));
     pctDistribucion_ =
-        etiqueta(this, QStringLiteral("pctDistribucion"), QString(), QRect(800, 494, 200, 140));
+        etiqueta(this, QStringLiteral("pctDistribucion"), QString(), QRect(784, 487, 200, 140));
     pctConfiguracion_->setPixmap(CargaImagen(
         RutaAsset(marco_.Estado(), {"Imagenes", "Seleccion", "ConfiguracionInicial.png"}), QSize(200, 140)));
     pctDistribucion_->setPixmap(CargaImagen(
@@ -315,6 +332,7 @@ void frmSolucionesProyecto::Carga() {
             const ProductoCatalogo& p = ProductoDe(i);
             QString nombre = aQ(p.Nombre);
             r.optEleccion->setText(nombre.replace(QLatin1Char('&'), QStringLiteral("&&")));
+            AjustaLetra(r.optEleccion, aQ(p.Nombre));
             r.optEleccion->setAccessibleName(aQ(p.Nombre));
             r.lblTipo->setText(aQ(p.TipoProducto));
             r.txtSuperficie->setText(TextoG(e.SuperficieMinima));
