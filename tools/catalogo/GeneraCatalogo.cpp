@@ -870,11 +870,7 @@ void PintaTabla(QPainter& g, const QRectF& zona, const std::vector<ProductoCatal
 
 void PintaLeyenda(QPainter& g, const QRectF& zona, const std::vector<ProductoCatalogo>& v) {
     g.fillRect(zona, Qt::white);
-    g.setFont(Fuente(8.5, true));
-    g.setPen(kAzulOscuro);
-    g.drawText(QRectF(zona.left() + 4, zona.top() + 1, zona.width(), 14), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("Frecuencia (Hz), bandas de octava"));
-    double y = zona.top() + 17;
+    double y = zona.top() + 1;
     for (std::size_t c = 0; c < v.size(); ++c) {
         g.fillRect(QRectF(zona.left() + 4, y + 2, 12, 10), kColoresVariante[c % 3]);
         g.setPen(Qt::white);
@@ -1074,9 +1070,14 @@ void DibujaPagina(QPainter& g, const Pagina& pg) {
             g.drawText(QRectF(x - 20, kFrecuencias.top() - 3, 40, 13), Qt::AlignCenter,
                        QString::fromLatin1(kBandas[b]));
         }
-        PintaLeyenda(g, kFrecuencias.adjusted(0, 10, 0, 0), v);
+        g.setFont(Fuente(8.5, true));
+        g.setPen(kAzulOscuro);
+        g.drawText(QRectF(kFrecuencias.left() + 2, kFrecuencias.top() - 3, 20, 13),
+                   Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Hz"));
+        PintaLeyenda(g, kFrecuencias.adjusted(0, 13, 0, 0), v);
     }
-    PintaConfiguracion(g, kPerforaciones, p, false);
+    g.fillRect(kPerforaciones, Qt::white);
+    PintaConfiguracion(g, kPerforaciones.adjusted(0, 15, 0, 0), p, false);
     Rotulo(g, kPerforaciones, QStringLiteral("Perforación  ") + NombreDibujo(p));
     g.save();
     g.setClipRect(kAgujeros2);
