@@ -1107,11 +1107,12 @@ void DibujaPagina(QPainter& g, const Pagina& pg) {
     g.drawText(QRectF(-120, 2, 240, 20), Qt::AlignCenter, QStringLiteral("Placa de 12,5 mm"));
     g.restore();
     QStringList pie;
-    pie << QStringLiteral("Perforación: ") + Q(v.front().Detalle1) + QLatin1Char('.');
+    auto frase = [](QString t) { return t.endsWith(QLatin1Char('.')) ? t : t + QLatin1Char('.'); };
+    pie << frase(QStringLiteral("Perforación: ") + Q(v.front().Detalle1));
     QStringList fondos;
     for (std::size_t c = 0; c < v.size(); ++c)
         fondos << QString(QChar(u'A' + static_cast<int>(c))) + QStringLiteral(": ") + Q(v[c].Detalle2);
-    pie << QStringLiteral("Fondo y plenum: ") + fondos.join(QStringLiteral("; ")) + QLatin1Char('.');
+    pie << frase(QStringLiteral("Fondo y plenum: ") + fondos.join(QStringLiteral("; ")));
     Pie(g, pie);
 }
 
@@ -1192,7 +1193,9 @@ QImage HojaCaracteristicas(int numero, const std::vector<ProductoCatalogo>& v, c
     g.setFont(Fuente(10));
     g.setPen(kGrisTexto);
     g.drawText(QRectF(M, y, W, 36), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-               Q(v.front().Detalle1) + QStringLiteral(". Placa de yeso laminado de 12,5 mm."));
+               Q(v.front().Detalle1) +
+                   (Q(v.front().Detalle1).endsWith(QLatin1Char('.')) ? QString() : QStringLiteral(".")) +
+                   QStringLiteral(" Placa de yeso laminado de 12,5 mm."));
     y += 26;
     const double altoDibujo = 200;
     PintaConfiguracion(g, QRectF(M, y, W * 0.42 - 6, altoDibujo), p);
