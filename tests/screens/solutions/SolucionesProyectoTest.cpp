@@ -246,6 +246,16 @@ private slots:
         QCOMPARE(shape->y(), qRound((5800.0 - 1600.0 * tratado) / 15.0));
         QTest::mouseClick(final, Qt::LeftButton);
         QCOMPARE(marco.sonidos.back(), tratado);
+        // Blinking: the state starts false, so the first tick keeps light green and the second gives yellow.
+        auto* parpadeo = Control<QTimer>(s, QStringLiteral("Timerparpadear"));
+        QCOMPARE(parpadeo->interval(), 600);
+        QStringList colores;
+        for (int k = 0; k < 3; ++k) {
+            QVERIFY(QMetaObject::invokeMethod(parpadeo, "timeout"));
+            colores << continuar->property("colorFondo").toString();
+        }
+        QCOMPARE(colores, (QStringList{QStringLiteral("rgb(182, 255, 0)"), QStringLiteral("rgb(255, 255, 0)"),
+                                       QStringLiteral("rgb(182, 255, 0)")}));
 
         // The picked slot again: only its sheet.
         const auto antes = marco.estado;
