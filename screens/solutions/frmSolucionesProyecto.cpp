@@ -1,0 +1,550 @@
+#include "frmSolucionesProyecto.h"
+
+#include "VisorHojaProducto.h"
+#include "frmNoCumple.h"
+
+#include "model/FormatoNumeros.h"
+#include "screens/common/Utilidades.h"
+
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <cmath>
+
+namespace kai {
+namespace {
+
+constexpr int kTwipsPorPixel = 15;
+
+// Page tops in twips for scroll value 0, and the slot grid inside a page.
+constexpr int kTopePagina[3] = {720, 11300, 21880};
+constexpr int kFilaTwips = 1320;
+constexpr int kColumnaIzquierda = 8;
+constexpr int kColumnaDerecha = 254;
+
+// Scroll range: 625 twips a listed product, at most 27500.
+constexpr int kDesplazamientoPorProducto = 625;
+constexpr int kDesplazamientoMaximo = 27500;
+
+const QString kColorContinuar = QStringLiteral("rgb(182, 255, 0)");
+const QString kColorParpadeo = QStringLiteral("rgb(255, 255, 0)");
+
+int Pixeles(double twips) {
+    return static_cast<int>(std::lround(twips / kTwipsPorPixel));
+}
+
+QString EstiloContinuar(const QString& fondo) {
+    return QStringLiteral(
+               "QPushButton#cmdContinuar { background-color: %1; color: #1F3A68; font-weight: bold;"
+               " border: 1px solid #2F5D9B; border-radius: 4px; padding: 4px; }"
+               "QPushButton#cmdContinuar:disabled { background-color: #E3E6EA; color: #9AA3AE;"
+               " border-color: #C5CCD6; }")
+        .arg(fondo);
+}
+
+// Long product names get a smaller face, down to 9 pixels; a name that does not fit even so is cut with
+// an ellipsis and given whole in the tooltip and the accessible name.
+void AjustaLetra(QRadioButton* opcion, const QString& texto) {
+    QFont f = opcion->font();
+    const int disponible = opcion->width() - 24;
+    for (int px = 12; px >= 9; --px) {
+        f.setPixelSize(px);
+        if (QFontMetrics(f).horizontalAdvance(texto) <= disponible)
+            break;
+    }
+    opcion->setFont(f);
+    const QFontMetrics medida(f);
+    if (medida.horizontalAdvance(texto) > disponible) {
+        QString corto = medida.elidedText(texto, Qt::ElideRight, disponible);
+        opcion->setText(corto.replace(QLatin1Char('&'), QStringLiteral("&&")));
+        opcion->setToolTip(texto);
+    } else {
+        opcion->setToolTip(QString());
+    }
+}
+
+QString Indice(const char* nombre, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(nombre)).arg(i);
+}
+
+QPixmap Marcador() {
+    // A small filled red circle, 105 x 135 twips.
+    QPixmap p(7, 9);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setPen(QPen(QColor(0x80, 0x10, 0x10), 0.8));
+    g.setBrush(QColor(0xE0, 0x1B, 0x1B));
+    g.drawEllipse(QRectF(0.5, 0.5, 6, 8));
+    return p;
+}
+
+} // namespace
+
+frmSolucionesProyecto::frmSolucionesProyecto(Marco& marco, QWidget* parent) : QWidget(parent), marco_(marco) {
+    setObjectName(QStringLiteral("frmSolucionesProyecto"));
+    setWindowTitle(QStringLiteral("Selección del producto VELTOR® KAI"));
+    setAccessibleName(windowTitle());
+    ConstruyeInterfaz();
+    Carga();
+}
+
+frmSolucionesProyecto::~frmSolucionesProyecto() = default;
+
+QWidget* CreaSeleccion(Marco& marco) {
+    return new frmSolucionesProyecto(marco);
+}
+
+void frmSolucionesProyecto::ConstruyeInterfaz() {
+    const QString familia = FamiliaInterfaz();
+    QFont fuente(familia);
+    fuente.setPixelSize(12);
+    setFont(fuente);
+    setAutoFillBackground(true);
+    QPalette paleta = palette();
+    paleta.setColor(QPalette::Window, Qt::white);
+    setPalette(paleta);
+    setMinimumSize(1004, 648);
+
+    auto etiqueta = [this](QWidget* padre, const QString& nombre, const QString& texto, QRect r) {
+        auto* l = new QLabel(texto, padre);
+        l->setObjectName(nombre);
+        l->setAccessibleName(texto.isEmpty() ? nombre : texto);
+        l->setGeometry(r);
+        l->setTextFormat(Qt::PlainText);
+        return l;
+    };
+
+    // Heading banner.
+    auto* cabecera = etiqueta(this, QStringLiteral("imgCabecera"), QString(), QRect(0, 0, 1004, 40));
+    cabecera->setTextFormat(Qt::RichText);
+    cabecera->setText(QStringLiteral("<span style='color:#E07B39; font-weight:bold'>VELTOR® KAI</span>"
+                                     "&nbsp;&nbsp;<span style='color:white'>Selección del producto</span>"));
+    cabecera->setStyleSheet(QStringLiteral("background:#1F3A68; font-size:18px; padding-left:14px;"));
+
+    // The list: three pages under a fixed heading, moved by the scroll bar.
+    pnlLista_ = new QWidget(this);
+    pnlLista_->setObjectName(QStringLiteral("pnlLista"));
+    pnlLista_->setGeometry(12, 48, 500, 400);
+    pnlLista_->setAutoFillBackground(true);
+    QPalette pl = pnlLista_->palette();
+    pl.setColor(QPalette::Window, QColor(0xF7, 0xF9, 0xFC));
+    pnlLista_->setPalette(pl);
+    pnlLista_->installEventFilter(this);
+    const QPixmap normal = CargaImagen(
+        RutaAsset(marco_.Estado(), {"Imagenes", "Seleccion", "RanuraNormal.png"}), QSize(230, 83));
+    const QPixmap grande = CargaImagen(
+        RutaAsset(marco_.Estado(), {"Imagenes", "Seleccion", "RanuraElegida.png"}), QSize(238, 91));
+    const char* nombresPagina[3] = {"pct0a15", "pct16a31", "pct32a47"};
+    for (int k = 0; k < 3; ++k) {
+        auto* pagina = new QWidget(pnlLista_);
+        pagina->setObjectName(QLatin1String(nombresPagina[k]));
+        pagina->setGeometry(0, Pixeles(kTopePagina[k]), 500, Pixeles(kTopePagina[1] - kTopePagina[0]));
+        pagina->installEventFilter(this);
+        paginas_[static_cast<std::size_t>(k)] = pagina;
+    }
+    QFont negrita(familia);
+    negrita.setPixelSize(12);
+    negrita.setBold(true);
+    QFont pequena(familia);
+    pequena.setPixelSize(11);
+    for (int i = 0; i < kRanuras; ++i) {
+        Ranura& r = ranuras_[static_cast<std::size_t>(i)];
+        QWidget* pagina = paginas_[static_cast<std::size_t>(i / kRanurasPorPagina)];
+        const int k = i % kRanurasPorPagina;
+        const int x = (k % 2 == 0) ? kColumnaIzquierda : kColumnaDerecha;
+        const int y = Pixeles((k / 2) * kFilaTwips) + 2;
+        r.imgGrande = etiqueta(pagina, Indice("imgGrande", i), QString(), QRect(x, y, 238, 91));
+        r.imgGrande->setPixmap(grande);
+        r.imgGrande->hide();
+        r.imgPeke = etiqueta(pagina, Indice("imgPeke", i), QString(), QRect(x + 4, y + 4, 230, 83));
+        r.imgPeke->setPixmap(normal);
+        r.optEleccion = new QRadioButton(pagina);
+        r.optEleccion->setObjectName(Indice("optEleccion", i));
+        r.optEleccion->setGeometry(x + 12, y + 8, 222, 22);
+        r.optEleccion->setAutoExclusive(false);
+        r.optEleccion->setFont(negrita);
+        r.optEleccion->setStyleSheet(QStringLiteral("color:#1F3A68;"));
+        r.lblTipo = etiqueta(pagina, Indice("lblTipo", i), QString(), QRect(x + 16, y + 31, 212, 30));
+        r.lblTipo->setFont(pequena);
+        r.lblTipo->setWordWrap(true);
+        r.lblTipo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        r.lblTipo->setStyleSheet(QStringLiteral("color:#444B55;"));
+        r.lblTiempoRev =
+            etiqueta(pagina, Indice("lblTiempoRev", i), QString(), QRect(x + 16, y + 62, 212, 18));
+        r.lblTiempoRev->setFont(negrita);
+        r.lblTiempoRev->setStyleSheet(QStringLiteral("color:#2E8B57;"));
+        r.txtSuperficie = new QLineEdit(pagina);
+        r.txtSuperficie->setObjectName(Indice("txtSuperficie", i));
+        r.txtSuperficie->setAccessibleName(r.txtSuperficie->objectName());
+        r.txtSuperficie->setGeometry(x + 150, y + 60, 50, 20);
+        r.txtSuperficie->hide();
+        r.lblUnidadMetros = etiqueta(pagina, Indice("lblUnidadMetros", i), QStringLiteral("m"),
+                                     QRect(x + 202, y + 62, 10, 16));
+        r.lblcuadrado =
+            etiqueta(pagina, Indice("lblcuadrado", i), QStringLiteral("2"), QRect(x + 211, y + 58, 8, 10));
+        for (QWidget* w : {static_cast<QWidget*>(r.imgPeke), static_cast<QWidget*>(r.imgGrande),
+                           static_cast<QWidget*>(r.lblTipo), static_cast<QWidget*>(r.lblTiempoRev)}) {
+            w->installEventFilter(this);
+            w->setCursor(Qt::PointingHandCursor);
+        }
+        r.imgPeke->setMouseTracking(true);
+        r.imgGrande->setMouseTracking(true);
+        r.lblTipo->setMouseTracking(true);
+        connect(r.optEleccion, &QRadioButton::clicked, this, [this, i] {
+            if (ultima_ == i) {
+                // Already the pick: the option stays set and nothing changes.
+                ranuras_[static_cast<std::size_t>(i)].optEleccion->setChecked(true);
+                return;
+            }
+            Elige(i);
+        });
+    }
+    // The heading of the list stands above the pages, which scroll beneath it.
+    auto* cabeceraLista =
+        etiqueta(pnlLista_, QStringLiteral("imgCabeceraLista"), QString(), QRect(0, 0, 500, 44));
+    cabeceraLista->setTextFormat(Qt::RichText);
+    cabeceraLista->setText(
+        QStringLiteral("<b style='color:#1F3A68'>Productos Veltor® KAI que cumplen</b><br>"
+                       "<span style='color:#444B55'>de menor a mayor superficie necesaria</span>"));
+    cabeceraLista->setStyleSheet(QStringLiteral("background:#E8EEF6; border-bottom:2px solid #E07B39;"
+                                                " padding-left:10px; font-size:12px;"));
+    cabeceraLista->raise();
+
+    VScroll1_ = new QScrollBar(Qt::Vertical, this);
+    VScroll1_->setObjectName(QStringLiteral("VScroll1"));
+    VScroll1_->setAccessibleName(QStringLiteral("VScroll1"));
+    VScroll1_->setGeometry(514, 48, 17, 400);
+    VScroll1_->setSingleStep(kFilaTwips);
+    VScroll1_->setPageStep(3 * kFilaTwips);
+    connect(VScroll1_, &QScrollBar::valueChanged, this, &frmSolucionesProyecto::Desplaza);
+
+    auto* label1 =
+        etiqueta(this, QStringLiteral("Label1"),
+                 QStringLiteral("Veltor® KAI HR ha calculado el área mínima necesaria de los distintos "
+                                "productos Veltor® KAI, considerando que en la superficie restante del "
+                                "techo se ha instalado placa Veltor® N 15 mm."),
+                 QRect(12, 454, 519, 52));
+    label1->setWordWrap(true);
+    label1->setStyleSheet(QStringLiteral("color:#444B55;"));
+
+    // Sounds and continue.
+    auto* marcoSonido = etiqueta(this, QStringLiteral("imgPanelSonido"), QString(), QRect(12, 510, 519, 72));
+    marcoSonido->setStyleSheet(QStringLiteral("background:#E8EEF6; border-radius:6px;"));
+    auto* lblcal1 =
+        etiqueta(this, QStringLiteral("lblcal1"),
+                 QStringLiteral("¡Compare antes y después de aplicar Veltor® KAI!"), QRect(22, 514, 500, 20));
+    lblcal1->setFont(negrita);
+    lblcal1->setStyleSheet(QStringLiteral("color:#1F3A68;"));
+    auto boton = [this](const QString& nombre, const QString& texto, const QString& ayuda, QRect r) {
+        auto* b = new QPushButton(texto, this);
+        b->setObjectName(nombre);
+        b->setAccessibleName(texto);
+        b->setToolTip(ayuda);
+        b->setGeometry(r);
+        return b;
+    };
+    cmdInicial_ =
+        boton(QStringLiteral("cmdInicial"), QStringLiteral("Tiempo de reverberación inicial"),
+              QStringLiteral("Escuche un ejemplo del tiempo de reverberación antes de aplicar Veltor® KAI."),
+              QRect(22, 540, 245, 32));
+    cmdFinal_ = boton(
+        QStringLiteral("cmdFinal"), QStringLiteral("Tiempo de reverberación final"),
+        QStringLiteral("Escuche un ejemplo del tiempo de reverberación después de aplicar Veltor® KAI."),
+        QRect(276, 540, 245, 32));
+    cmdFinal_->setEnabled(false);
+    cmdContinuar_ = boton(QStringLiteral("cmdContinuar"), QStringLiteral("Elegir este producto Veltor® KAI"),
+                          QStringLiteral("Obtener los impresos M del proyecto"), QRect(12, 592, 519, 44));
+    cmdContinuar_->setStyleSheet(EstiloContinuar(kColorContinuar));
+    cmdContinuar_->setProperty("colorFondo", kColorContinuar);
+    cmdContinuar_->setEnabled(false);
+    connect(cmdInicial_, &QPushButton::clicked, this,
+            [this] { marco_.EscucharReverberacion(marco_.Estado().Recinto.TiempoInicial); });
+    connect(cmdFinal_, &QPushButton::clicked, this,
+            [this] { marco_.EscucharReverberacion(marco_.Estado().Recinto.TiempoFinal); });
+    connect(cmdContinuar_, &QPushButton::clicked, this, &frmSolucionesProyecto::Continuar);
+
+    // Chart of reverberation time against volume, with the marker of the pick.
+    fraGrafica_ = new QWidget(this);
+    fraGrafica_->setObjectName(QStringLiteral("fraGrafica"));
+    fraGrafica_->setGeometry(540, 48, 460, 420);
+    fraGrafica_->setAutoFillBackground(true);
+    QPalette pg = fraGrafica_->palette();
+    pg.setColor(QPalette::Window, QColor(0xE8, 0xEE, 0xF6));
+    fraGrafica_->setPalette(pg);
+    auto* marca = etiqueta(fraGrafica_, QStringLiteral("imgMarcaGrafica"), QStringLiteral("VELTOR® KAI"),
+                           QRect(0, 0, 460, 420));
+    marca->setAlignment(Qt::AlignCenter);
+    marca->setStyleSheet(QStringLiteral("color:#C9D4E4; font-size:34px; font-weight:bold;"));
+    imgGrafica_ = etiqueta(fraGrafica_, QStringLiteral("imgGrafica"), QString(), QRect(0, 0, 460, 420));
+    imgGrafica_->setPixmap(CargaImagen(
+        RutaAsset(marco_.Estado(), {"Imagenes", "Seleccion", "GraficaReverberacion.png"}), QSize(460, 420)));
+    imgGrafica_->setToolTip(QStringLiteral(
+        "Los valores dentro de la franja son los más adecuados para un aula o sala de conferencias."));
+    Shape2_ = etiqueta(fraGrafica_, QStringLiteral("Shape2"), QString(), QRect(0, 0, 7, 9));
+    Shape2_->setPixmap(Marcador());
+    Shape2_->hide();
+
+    // The product's pictures.
+    auto* panelImagenes =
+        etiqueta(this, QStringLiteral("imgPanelImagenes"), QString(), QRect(540, 474, 460, 166));
+    panelImagenes->setStyleSheet(QStringLiteral("background:#E8EEF6; border-radius:6px;"));
+    pctConfiguracion_ =
+        etiqueta(this, QStringLiteral("pctConfiguracion"), QString(), QRect(556, 487, 200, 140));
+    pctDistribucion_ =
+        etiqueta(this, QStringLiteral("pctDistribucion"), QString(), QRect(784, 487, 200, 140));
+    pctConfiguracion_->setPixmap(CargaImagen(
+        RutaAsset(marco_.Estado(), {"Imagenes", "Seleccion", "ConfiguracionInicial.png"}), QSize(200, 140)));
+    pctDistribucion_->setPixmap(CargaImagen(
+        RutaAsset(marco_.Estado(), {"Imagenes", "Seleccion", "DistribucionInicial.png"}), QSize(200, 140)));
+
+    Timer1_ = new QTimer(this);
+    Timer1_->setObjectName(QStringLiteral("Timer1"));
+    Timer1_->setInterval(1);
+    Timer1_->setSingleShot(true);
+    connect(Timer1_, &QTimer::timeout, this, &frmSolucionesProyecto::ComprobacionDiferida);
+    Timerparpadear_ = new QTimer(this);
+    Timerparpadear_->setObjectName(QStringLiteral("Timerparpadear"));
+    Timerparpadear_->setInterval(600);
+    connect(Timerparpadear_, &QTimer::timeout, this, &frmSolucionesProyecto::Parpadea);
+}
+
+void frmSolucionesProyecto::Carga() {
+    EstadoPrograma& estado = marco_.Estado();
+    busqueda_ = BuscaSoluciones(estado);
+    const int n = busqueda_.error.empty() ? busqueda_.NumSoluciones : 0;
+    VScroll1_->setRange(0, std::min(kDesplazamientoPorProducto * n, kDesplazamientoMaximo));
+    for (int i = 0; i < kRanuras; ++i) {
+        Ranura& r = ranuras_[static_cast<std::size_t>(i)];
+        if (i < n) {
+            const SolucionProducto& e = estado.Soluciones.at(static_cast<std::size_t>(i));
+            const ProductoCatalogo& p = ProductoDe(i);
+            QString nombre = aQ(p.Nombre);
+            r.optEleccion->setText(nombre.replace(QLatin1Char('&'), QStringLiteral("&&")));
+            AjustaLetra(r.optEleccion, aQ(p.Nombre));
+            r.optEleccion->setAccessibleName(aQ(p.Nombre));
+            r.lblTipo->setText(aQ(p.TipoProducto));
+            r.txtSuperficie->setText(TextoG(e.SuperficieMinima));
+            r.txtSuperficie->hide();
+            r.lblTiempoRev->setText(QStringLiteral("Superficie mínima: ") + TextoR(e.SuperficieMinima, 2) +
+                                    QStringLiteral(" m2."));
+            r.lblTiempoRev->setAccessibleName(r.lblTiempoRev->text());
+            r.imgPeke->show();
+            r.optEleccion->show();
+            r.lblTipo->show();
+            r.lblTiempoRev->show();
+            r.lblUnidadMetros->hide();
+            r.lblcuadrado->hide();
+        } else {
+            for (QWidget* w :
+                 {static_cast<QWidget*>(r.imgPeke), static_cast<QWidget*>(r.imgGrande),
+                  static_cast<QWidget*>(r.optEleccion), static_cast<QWidget*>(r.lblTipo),
+                  static_cast<QWidget*>(r.txtSuperficie), static_cast<QWidget*>(r.lblUnidadMetros),
+                  static_cast<QWidget*>(r.lblcuadrado), static_cast<QWidget*>(r.lblTiempoRev)})
+                w->hide();
+        }
+    }
+    if (estado.Recinto.Tipo <= 4) {
+        imgGrafica_->show();
+    } else {
+        imgGrafica_->hide();
+        Shape2_->hide();
+    }
+}
+
+void frmSolucionesProyecto::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    if (!comprobado_) {
+        comprobado_ = true;
+        Timer1_->start();
+    }
+}
+
+void frmSolucionesProyecto::ComprobacionDiferida() {
+    Timer1_->stop();
+    Marco& marco = marco_;
+    QWidget* propietario = marco.Propietario();
+    QPointer<frmSolucionesProyecto> yo(this);
+    if (!busqueda_.error.empty()) {
+        // The catalogue could not be read: say why and go back to the room, which stays as it was.
+        marco.Mensaje(aQ(busqueda_.error));
+        QTimer::singleShot(0, propietario, [&marco, yo] {
+            if (yo && marco.VentanaEtapa(Etapa::Seleccion) == yo.data())
+                marco.DescargaEtapa(Etapa::Seleccion);
+            marco.PestanaActual(1, true);
+            marco.MuestraEtapa(Etapa::Introduccion);
+        });
+        return;
+    }
+    if (busqueda_.NumSoluciones > 0)
+        return;
+    auto* noCumple = new frmNoCumple(marco, propietario);
+    noCumple->setAttribute(Qt::WA_DeleteOnClose);
+    connect(noCumple, &QDialog::finished, propietario, [&marco, yo] {
+        if (yo && marco.VentanaEtapa(Etapa::Seleccion) == yo.data())
+            marco.DescargaEtapa(Etapa::Seleccion);
+    });
+    noCumple->show();
+}
+
+void frmSolucionesProyecto::Desplaza(int valor) {
+    for (int k = 0; k < 3; ++k) {
+        QWidget* pagina = paginas_[static_cast<std::size_t>(k)];
+        pagina->move(pagina->x(), Pixeles(kTopePagina[k] - valor));
+    }
+}
+
+const ProductoCatalogo& frmSolucionesProyecto::ProductoDe(int ranura) const {
+    const EstadoPrograma& estado = marco_.Estado();
+    const SolucionProducto& e = estado.Soluciones.at(static_cast<std::size_t>(ranura));
+    return estado.CatalogoProductos.at(static_cast<std::size_t>(e.IndiceProducto - 1));
+}
+
+int frmSolucionesProyecto::RanuraDe(QObject* objeto) const {
+    for (int i = 0; i < busqueda_.NumSoluciones && i < kRanuras; ++i) {
+        const Ranura& r = ranuras_[static_cast<std::size_t>(i)];
+        if (objeto == r.imgPeke || objeto == r.imgGrande || objeto == r.lblTipo || objeto == r.lblTiempoRev)
+            return i;
+    }
+    return -1;
+}
+
+bool frmSolucionesProyecto::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::Wheel && (objeto == pnlLista_ || objeto->parent() == pnlLista_ ||
+                                            (objeto->parent() && objeto->parent()->parent() == pnlLista_))) {
+        QCoreApplication::sendEvent(VScroll1_, evento);
+        return true;
+    }
+    const int i = RanuraDe(objeto);
+    if (i < 0)
+        return QWidget::eventFilter(objeto, evento);
+    const Ranura& r = ranuras_[static_cast<std::size_t>(i)];
+    switch (evento->type()) {
+    case QEvent::Enter:
+    case QEvent::MouseMove:
+        if (objeto != r.lblTiempoRev)
+            MuestraImagenes(i);
+        break;
+    case QEvent::MouseButtonRelease:
+        if (static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton &&
+            static_cast<QWidget*>(objeto)->rect().contains(
+                static_cast<QMouseEvent*>(evento)->position().toPoint())) {
+            PulsaRanura(i);
+            return true;
+        }
+        break;
+    default:
+        break;
+    }
+    return QWidget::eventFilter(objeto, evento);
+}
+
+void frmSolucionesProyecto::MuestraImagenes(int ranura) {
+    const auto n = std::to_string(ProductoDe(ranura).NumeroProducto);
+    const EstadoPrograma& estado = marco_.Estado();
+    pctConfiguracion_->setPixmap(CargaImagen(RutaAsset(estado, {"Catalogo", n, "Ppeque_r5_c6" + n + ".jpg"}),
+                                             pctConfiguracion_->size()));
+    pctDistribucion_->setPixmap(CargaImagen(RutaAsset(estado, {"Catalogo", n, "Ppeque_r2_c5" + n + ".jpg"}),
+                                            pctDistribucion_->size()));
+}
+
+void frmSolucionesProyecto::PulsaRanura(int ranura) {
+    if (ranuras_[static_cast<std::size_t>(ranura)].optEleccion->isChecked())
+        MuestraHoja(ranura, false);
+    else
+        Elige(ranura);
+}
+
+void frmSolucionesProyecto::Elige(int ranura) {
+    ultima_ = ranura;
+    for (int j = 0; j < busqueda_.NumSoluciones && j < kRanuras; ++j) {
+        Ranura& r = ranuras_[static_cast<std::size_t>(j)];
+        r.imgGrande->setVisible(j == ranura);
+        r.imgPeke->setVisible(j != ranura);
+        r.optEleccion->setChecked(j == ranura);
+    }
+    Timerparpadear_->start();
+    MuestraImagenes(ranura);
+    MuestraHoja(ranura, true);
+}
+
+void frmSolucionesProyecto::MuestraHoja(int ranura, bool continuar) {
+    const auto n = std::to_string(ProductoDe(ranura).NumeroProducto);
+    auto* hoja = new VisorHojaProducto(
+        RutaAsset(marco_.Estado(), {"Catalogo", n, "Caracteristicas" + n + ".gif"}), marco_.Propietario());
+    hoja->setAttribute(Qt::WA_DeleteOnClose);
+    if (continuar) {
+        // The rest of the pick waits until the sheet is closed.
+        QPointer<frmSolucionesProyecto> yo(this);
+        connect(hoja, &QDialog::finished, this, [this, yo, ranura] {
+            if (yo && ultima_ == ranura)
+                TrasHoja(ranura);
+        });
+    }
+    hoja->show();
+}
+
+void frmSolucionesProyecto::TrasHoja(int ranura) {
+    EstadoPrograma& estado = marco_.Estado();
+    EligeSolucion(estado, busqueda_, ranura);
+    cmdContinuar_->setEnabled(true);
+    cmdContinuar_->setFocus();
+    if (!imgGrafica_->isHidden()) {
+        const double v = estado.Recinto.Volumen;
+        const auto posicion = static_cast<std::size_t>(
+            estado.Soluciones.at(static_cast<std::size_t>(ranura)).IndiceProducto - 1);
+        const double t = busqueda_.TiempoFinalProducto.at(posicion);
+        if (v > 0 && std::isfinite(v)) {
+            const double izquierda = 1365.0 + 3025.0 * (std::log10(v) - std::log10(20.0));
+            const double arriba = 5800.0 - 1600.0 * t;
+            Shape2_->move(Pixeles(izquierda), Pixeles(arriba));
+            Shape2_->raise();
+            Shape2_->show();
+        } else {
+            Shape2_->hide();
+        }
+    }
+    cmdFinal_->setEnabled(true);
+}
+
+void frmSolucionesProyecto::Parpadea() {
+    parpadeo_ = !parpadeo_;
+    cmdContinuar_->setStyleSheet(EstiloContinuar(parpadeo_ ? kColorContinuar : kColorParpadeo));
+    cmdContinuar_->setProperty("colorFondo", parpadeo_ ? kColorContinuar : kColorParpadeo);
+}
+
+void frmSolucionesProyecto::Continuar() {
+    ConfirmaSolucion(marco_.Estado());
+    Timerparpadear_->stop();
+    marco_.PestanaActual(2, false);
+    marco_.PestanaActual(3, true);
+    marco_.PestanaHabilitada(3, true);
+    // Unloading this screen from inside its own button's click is left to the event loop.
+    Marco& marco = marco_;
+    QPointer<frmSolucionesProyecto> yo(this);
+    cmdContinuar_->setEnabled(false);
+    QTimer::singleShot(0, marco.Propietario(), [&marco, yo] {
+        if (yo && marco.VentanaEtapa(Etapa::Seleccion) == yo.data())
+            marco.DescargaEtapa(Etapa::Seleccion);
+        marco.MuestraEtapa(Etapa::Informe);
+    });
+}
+
+void frmSolucionesProyecto::closeEvent(QCloseEvent* evento) {
+    Timerparpadear_->stop();
+    marco_.PestanaActual(2, false);
+    QWidget::closeEvent(evento);
+}
+
+} // namespace kai
