@@ -269,7 +269,8 @@ void InformeResultadosTest::Caracteristicas_SoloRestauraLaVistaSiLaAbrioEstaPant
         QCOMPARE(Archivo(m.pantalla.get(), "Picture2"), QStringLiteral("CaracteristicasPeqResaltada.gif"));
         QCOMPARE(visor->size(), QSize(792, 656));
         auto* pagina = Hijo<QWidget>(visor, "pctCaracteristicas");
-        QCOMPARE(pagina->geometry(), QRect(32, 24, 741, 616));
+        // The delivered sheets are 741 × 980: the canvas grows to the picture so the bar reaches its foot.
+        QCOMPARE(pagina->geometry(), QRect(32, 24, 741, 980));
         auto* barra = Hijo<QScrollBar>(visor, "VScr");
         QCOMPARE(barra->maximum(), 5000);
         barra->setValue(1000); // (200 − 1000) twips
