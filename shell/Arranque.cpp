@@ -6,6 +6,8 @@
 
 #include "screens/common/Utilidades.h"
 
+#include <QScreen>
+
 namespace kai {
 
 Arranque::Arranque(MDIFORM1& marco, QObject* padre) : QObject(padre), marco_(marco) {}
@@ -18,6 +20,9 @@ void Arranque::Inicia() {
 }
 
 void Arranque::SplashCerrado() {
+    // Maximized; where no window manager maximizes it, it still covers the screen's free area.
+    if (const QScreen* pantalla = marco_.screen())
+        marco_.setGeometry(pantalla->availableGeometry());
     marco_.showMaximized();
     marco_.MuestraEtapa(Etapa::Introduccion);
     bienvenido_ = new frmBienvenido(RutaAsset(marco_.Estado(), {"Imagenes"}), &marco_);

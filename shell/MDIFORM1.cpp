@@ -79,6 +79,13 @@ MDIFORM1::MDIFORM1(const QString& rutaPrograma, QWidget* padre)
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     capas->addWidget(mdi_, 1);
+    // As in every multiple-document frame, the caption of the stage in front follows the title.
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        setWindowTitle(sub && sub->widget() && !sub->widget()->windowTitle().isEmpty()
+                           ? kTitulo + QStringLiteral(" - [") + sub->widget()->windowTitle() +
+                                 QLatin1Char(']')
+                           : kTitulo);
+    });
     setCentralWidget(centro);
 
     CreaBarraHerramientas();

@@ -55,6 +55,11 @@ VentanaAyuda::VentanaAyuda(QString carpetaAyuda, QWidget* padre)
     navegador_->setOpenExternalLinks(true);
     navegador_->setSearchPaths({carpeta_});
     setCentralWidget(navegador_);
+    connect(navegador_, &QTextBrowser::sourceChanged, this, [this] {
+        const QString tema = navegador_->documentTitle();
+        setWindowTitle(tema.isEmpty() ? QStringLiteral("Ayuda de VELTOR® KAI HR")
+                                      : QStringLiteral("Ayuda de VELTOR® KAI HR - ") + tema);
+    });
 
     auto* barra = addToolBar(QStringLiteral("Ayuda"));
     barra->setObjectName(QStringLiteral("barraAyuda"));

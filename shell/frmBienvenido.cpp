@@ -73,12 +73,12 @@ frmBienvenido::frmBienvenido(const QString& carpetaImagenes, QWidget* propietari
         QStringLiteral("Veltor® KAI HR le guiará a través del proceso de diseño y comprobación del "
                        "cumplimiento de los valores límite del tiempo de reverberación para distintos tipos "
                        "de recintos de menos de 350 metros cúbicos de acuerdo con la normativa vigente."),
-        QRect(x, 208, ancho, 62), false);
-    Texto(this, "Label5", QStringLiteral("¿Preparado?"), QRect(x, 278, ancho, 20), true);
+        QRect(x, 204, ancho, 66), false);
+    Texto(this, "Label5", QStringLiteral("¿Preparado?"), QRect(x, 282, ancho, 20), true);
     Texto(this, "Label6",
           QStringLiteral("Entonces pulse el botón de ") + comilla + QStringLiteral("comenzar") + comilla +
               QStringLiteral(" situado a su derecha para empezar a definir su recinto."),
-          QRect(x, 302, ancho, 40), false);
+          QRect(x, 306, ancho, 40), false);
 
     Imagen(this, "imgAyuda", img + QStringLiteral("IconoAyuda.png"), QRect(536, 252, 32, 32));
     Texto(this, "Label7",

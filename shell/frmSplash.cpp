@@ -55,11 +55,11 @@ frmSplash::frmSplash(const QString& carpetaImagenes, QWidget* padre)
     const QString blanco = QStringLiteral("#FFFFFF");
     const QString naranja = QStringLiteral("#E07B39");
     const QString claro = QStringLiteral("#C9D6EA");
-    QLabel* nombre = Etiqueta(this, "lblProductName", QStringLiteral("VELTOR "), 36, true, blanco);
-    QLabel* registrada = Etiqueta(this, "Label1", QStringLiteral("® "), 16, true, blanco);
-    QLabel* kai = Etiqueta(this, "Label2", QStringLiteral("KAI HR"), 36, true, naranja);
+    QLabel* nombre = Etiqueta(this, "lblProductName", QStringLiteral("VELTOR "), 32, true, blanco);
+    QLabel* registrada = Etiqueta(this, "Label1", QStringLiteral("® "), 15, true, blanco);
+    QLabel* kai = Etiqueta(this, "Label2", QStringLiteral("KAI HR"), 32, true, naranja);
     const int x0 = 190;
-    const int y0 = 58;
+    const int y0 = 62;
     nombre->move(x0, y0);
     registrada->move(x0 + nombre->width() - 6, y0 + 4);
     kai->move(registrada->x() + registrada->width() - 2, y0);

@@ -14,6 +14,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTextBrowser>
@@ -291,6 +292,35 @@ private slots:
         ClicPestana(2);
         ClicPestana(3);
         QVERIFY(!Etapa_(Etapa::Seleccion) && !Etapa_(Etapa::Informe));
+    }
+
+    // Product selection's "Continuar" unloads its own screen from the button's handler.
+    void AScreenCanUnloadItselfFromItsOwnHandler() {
+        marco->RegistraEtapa(Etapa::Seleccion, [this](Marco& m) {
+            auto* pantalla = new PantallaPrueba(m, 2, registro);
+            auto* continuar = new QPushButton(QStringLiteral("Continuar"), pantalla);
+            continuar->setObjectName(QStringLiteral("cmdContinuar"));
+            connect(continuar, &QPushButton::clicked, pantalla, [&m] {
+                m.MuestraEtapa(Etapa::Informe);
+                m.DescargaEtapa(Etapa::Seleccion);
+            });
+            return pantalla;
+        });
+        marco->MuestraEtapa(Etapa::Seleccion);
+        QTest::mouseClick(Etapa_(Etapa::Seleccion)->findChild<QPushButton*>(QStringLiteral("cmdContinuar")),
+                          Qt::LeftButton);
+        QCOMPARE(registro, QStringList({"+2", "+3", "c2"}));
+        QVERIFY(!Etapa_(Etapa::Seleccion));
+        BorraPendientes();
+        QCOMPARE(registro.last(), QStringLiteral("~2"));
+    }
+
+    void ClosingTheFrameRunsTheStagesClosingHandlers() {
+        marco->MuestraEtapa(Etapa::Introduccion);
+        marco->MuestraEtapa(Etapa::Informe);
+        registro.clear();
+        QVERIFY(marco->close());
+        QCOMPARE(registro, QStringList({"c1", "c3"}));
     }
 
     void TimerMDIShowsTheRoomScreenOncePerStart() {

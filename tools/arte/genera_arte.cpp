@@ -596,7 +596,7 @@ void Bienvenido() {
     p.drawRoundedRect(marco, 6, 6);
 
     // Small icons before the three headings (y of Label1, Label3, Label5).
-    for (int y : {92, 186, 280}) {
+    for (int y : {90, 180, 282}) {
         p.setPen(Qt::NoPen);
         p.setBrush(kNaranja);
         p.drawEllipse(QRectF(10, y + 2, 12, 12));
