@@ -7,8 +7,6 @@ class QLabel;
 
 namespace kai {
 
-struct EstadoPrograma;
-
 // The splash screen the program starts with. It closes 3 s after opening, on any key, or on a click on
 // its picture or its frame, whichever comes first, and then says so once through `cerrado`.
 class frmSplash : public QWidget {
