@@ -11,6 +11,7 @@
 #include "screens/common/Utilidades.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
@@ -331,8 +332,15 @@ void MDIFORM1::TimerMDI_Timer() {
 }
 
 void MDIFORM1::MostrarAyuda(int contexto) {
+    // Help asked from a modal screen (no-solution screen, catalogue) belongs to that screen, or the
+    // modal screen would keep the user from reading it.
+    QWidget* dueno = QApplication::activeModalWidget();
+    if (!dueno)
+        dueno = this;
     if (!ayuda_)
-        ayuda_ = new VentanaAyuda(RutaAsset(estado_, {"Ayuda"}), this);
+        ayuda_ = new VentanaAyuda(RutaAsset(estado_, {"Ayuda"}), dueno);
+    else if (ayuda_->parentWidget() != dueno)
+        ayuda_->setParent(dueno, ayuda_->windowFlags());
     if (const auto error = ayuda_->MuestraContexto(contexto))
         Mensaje(*error);
 }
@@ -357,7 +365,8 @@ void MDIFORM1::Mensaje(const QString& texto, const QString& titulo) {
         presentador_(texto, t);
         return;
     }
-    QMessageBox caja(QMessageBox::NoIcon, t, texto, QMessageBox::Ok, this);
+    QWidget* dueno = QApplication::activeModalWidget();
+    QMessageBox caja(QMessageBox::NoIcon, t, texto, QMessageBox::Ok, dueno ? dueno : this);
     caja.exec();
 }
 

@@ -53,6 +53,8 @@ class ArranqueTest : public QObject {
         QCOMPARE(bienvenido->parentWidget(), marco.get());
         QCOMPARE(QApplication::activeModalWidget(), bienvenido);
         QVERIFY(marco->EsPestanaActual(1));
+        QVERIFY(marco->VentanaEtapa(Etapa::Introduccion)->parentWidget()->isMaximized());
+        QCOMPARE(marco->windowTitle(), QStringLiteral("VELTOR® KAI HR - [Introducción de datos]"));
         // "Comenzar con Veltor® KAI HR" closes it; the room screen stays in front, tab 1 current.
         QTest::mouseClick(bienvenido->findChild<QPushButton*>(QStringLiteral("cmdCumplimiento")),
                           Qt::LeftButton);

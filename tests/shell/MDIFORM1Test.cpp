@@ -202,6 +202,7 @@ private slots:
         registro.clear();
         ClicPestana(2);
         QCOMPARE(registro, QStringList({"+2", "c3"}));
+        QCOMPARE(marco->windowTitle(), QStringLiteral("VELTOR® KAI HR - [Etapa 2]"));
         CompruebaPestanas({false, true, false}, {true, true, false});
         QVERIFY(Etapa_(Etapa::Introduccion) && Etapa_(Etapa::Introduccion)->isHidden() == false);
         QVERIFY(!Etapa_(Etapa::Introduccion)->parentWidget()->isVisible());
@@ -411,6 +412,19 @@ private slots:
         QVERIFY(ayuda && ayuda->isVisible());
         QCOMPARE(QFileInfo(ayuda->PaginaActual()).fileName(), pagina);
         QCOMPARE(ayuda->Navegador()->documentTitle(), titulo);
+    }
+
+    // The no-solution screen and the catalogue are modal: their help must not be blocked by them.
+    void HelpFromAModalScreenBelongsToIt() {
+        QDialog sinSolucion(marco.get());
+        sinSolucion.open();
+        marco->MostrarAyuda(6);
+        QCOMPARE(marco->Ayuda()->parentWidget(), &sinSolucion);
+        QVERIFY(marco->Ayuda()->isVisible());
+        sinSolucion.close();
+        marco->MostrarAyuda(1);
+        QCOMPARE(marco->Ayuda()->parentWidget(), marco.get());
+        QVERIFY(marco->Ayuda()->isVisible());
     }
 
     void HelpMenuItemsAndF1() {
