@@ -1,5 +1,12 @@
+#include "Arranque.h"
+#include "MDIFORM1.h"
+
 #include <QApplication>
-#include <QLabel>
+#include <QCloseEvent>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -15,6 +22,42 @@ bool HayPantalla() {
 #endif
 }
 
+// Qt's own buttons and dialogs in Spanish.
+void CargaTraduccionesQt(QApplication& app) {
+    auto* traductor = new QTranslator(&app);
+    const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (traductor->load(QStringLiteral("qtbase_es"), carpeta) ||
+        traductor->load(QStringLiteral("qt_es"), carpeta))
+        QApplication::installTranslator(traductor);
+}
+
+// Stage 1 until the room definition screen is registered: an empty child window that behaves as the
+// room screen does towards the tabs.
+class EtapaVacia : public QWidget {
+public:
+    explicit EtapaVacia(kai::Marco& marco) : marco_(marco) {
+        setWindowTitle(QStringLiteral("Introducción de datos"));
+        setStyleSheet(QStringLiteral("background: white;"));
+        marco_.PestanaActual(1, true);
+    }
+
+protected:
+    void closeEvent(QCloseEvent* evento) override {
+        marco_.PestanaActual(1, false);
+        marco_.PestanaHabilitada(1, false);
+        evento->accept();
+    }
+
+private:
+    kai::Marco& marco_;
+};
+
+// Every screen the main window hosts, registered once. A new stage screen or the catalogue adds its
+// line here.
+void RegistraPantallas(kai::MDIFORM1& marco) {
+    marco.RegistraEtapa(kai::Etapa::Introduccion, [](kai::Marco& m) { return new EtapaVacia(m); });
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -25,9 +68,14 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    QLabel ventana(QStringLiteral("VELTOR® KAI HR"));
-    ventana.setWindowTitle(QStringLiteral("VELTOR® KAI HR"));
-    ventana.resize(640, 480);
-    ventana.show();
+    QApplication::setApplicationName(QStringLiteral("VELTOR® KAI HR"));
+    QApplication::setApplicationVersion(QStringLiteral(KAI_VERSION));
+    QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+    CargaTraduccionesQt(app);
+
+    kai::MDIFORM1 ventana(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    RegistraPantallas(ventana);
+    kai::Arranque arranque(ventana);
+    arranque.Inicia();
     return QApplication::exec();
 }

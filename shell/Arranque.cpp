@@ -1,0 +1,35 @@
+#include "Arranque.h"
+
+#include "MDIFORM1.h"
+#include "frmBienvenido.h"
+#include "frmSplash.h"
+
+#include "screens/common/Utilidades.h"
+
+#include <QScreen>
+
+namespace kai {
+
+Arranque::Arranque(MDIFORM1& marco, QObject* padre) : QObject(padre), marco_(marco) {}
+
+void Arranque::Inicia() {
+    splash_ = new frmSplash(RutaAsset(marco_.Estado(), {"Imagenes"}));
+    splash_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(splash_, &frmSplash::cerrado, this, &Arranque::SplashCerrado, Qt::QueuedConnection);
+    splash_->show();
+}
+
+void Arranque::SplashCerrado() {
+    // Maximized; where no window manager maximizes it, it still covers the screen's free area.
+    if (const QScreen* pantalla = marco_.screen())
+        marco_.setGeometry(pantalla->availableGeometry());
+    marco_.showMaximized();
+    marco_.MuestraEtapa(Etapa::Introduccion);
+    bienvenido_ = new frmBienvenido(RutaAsset(marco_.Estado(), {"Imagenes"}), &marco_);
+    bienvenido_->setAttribute(Qt::WA_DeleteOnClose);
+    // Modal over the main window without a nested event loop.
+    bienvenido_->open();
+    emit bienvenidoMostrado();
+}
+
+} // namespace kai

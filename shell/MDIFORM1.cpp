@@ -1,0 +1,383 @@
+#include "MDIFORM1.h"
+
+#include "Calculadora.h"
+#include "ImagenPulsable.h"
+#include "ReproductorSonidos.h"
+#include "VentanaAyuda.h"
+#include "frmAcercaDe.h"
+
+#include "acoustics/ClaseReverberacion.h"
+#include "model/Rutas.h"
+#include "screens/common/Utilidades.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPainter>
+#include <QVBoxLayout>
+
+namespace kai {
+
+namespace {
+
+constexpr int kAltoPestana = 37;
+constexpr int kAnchoPestana = 232;
+constexpr int kXPestana[4] = {0, 304, 536, 768};
+
+const QString kTitulo = QStringLiteral("VELTOR® KAI HR");
+
+// The toolbar strip along the top of the frame: a light panel closed by a dark blue rule, on which the
+// current tab stands.
+class BarraHerramientas : public QWidget {
+public:
+    explicit BarraHerramientas(QWidget* padre) : QWidget(padre) {
+        setObjectName(QStringLiteral("pctBarraHerramientas"));
+        setFixedHeight(kAltoPestana + 3);
+        setMinimumWidth(kXPestana[3] + kAnchoPestana);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        QLinearGradient fondo(0, 0, 0, height());
+        fondo.setColorAt(0.0, QColor(0xF6, 0xF8, 0xFC));
+        fondo.setColorAt(1.0, QColor(0xE8, 0xEE, 0xF6));
+        p.fillRect(rect(), fondo);
+        p.fillRect(QRect(0, height() - 3, width(), 3), QColor(0x1F, 0x3A, 0x68));
+    }
+};
+
+} // namespace
+
+MDIFORM1::MDIFORM1(const QString& rutaPrograma, QWidget* padre)
+    : QMainWindow(padre), calculadora_(std::make_unique<Calculadora>()) {
+    setObjectName(QStringLiteral("MDIFORM1"));
+    setWindowTitle(kTitulo);
+
+    // The program's folder is the current directory and the root of every path.
+    const QString carpeta = QDir::toNativeSeparators(rutaPrograma);
+    QDir::setCurrent(carpeta);
+    estado_.RutaPrograma = NormalizaRutaPrograma(deQ(carpeta));
+
+    setWindowIcon(QIcon(RutaAsset(estado_, {"Imagenes", "Icono.png"})));
+
+    auto* centro = new QWidget(this);
+    auto* capas = new QVBoxLayout(centro);
+    capas->setContentsMargins(0, 0, 0, 0);
+    capas->setSpacing(0);
+    barra_ = new BarraHerramientas(centro);
+    capas->addWidget(barra_);
+    mdi_ = new QMdiArea(centro);
+    mdi_->setObjectName(QStringLiteral("mdiEtapas"));
+    mdi_->setBackground(QColor(0xC9, 0xD3, 0xE3));
+    mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    capas->addWidget(mdi_, 1);
+    // As in every multiple-document frame, the caption of the stage in front follows the title.
+    connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
+        setWindowTitle(sub && sub->widget() && !sub->widget()->windowTitle().isEmpty()
+                           ? kTitulo + QStringLiteral(" - [") + sub->widget()->windowTitle() +
+                                 QLatin1Char(']')
+                           : kTitulo);
+    });
+    setCentralWidget(centro);
+
+    CreaBarraHerramientas();
+    CreaMenus();
+
+    reproductor_ = new ReproductorSonidos(this);
+
+    timerMDI_.setObjectName(QStringLiteral("TimerMDI"));
+    timerMDI_.setInterval(500);
+    timerMDI_.setSingleShot(true);
+    connect(&timerMDI_, &QTimer::timeout, this, &MDIFORM1::TimerMDI_Timer);
+
+    // No tab is current; tab 1 is enabled, tabs 2 and 3 are not.
+    for (int n = 1; n <= 3; ++n) {
+        PestanaActual(n, false);
+        PestanaHabilitada(n, n == 1);
+    }
+    resize(1024, 720);
+}
+
+MDIFORM1::~MDIFORM1() = default;
+
+void MDIFORM1::CreaBarraHerramientas() {
+    auto* calculadora = new ImagenPulsable(barra_);
+    calculadora->setObjectName(QStringLiteral("imgCalculadora"));
+    calculadora->setAccessibleName(QStringLiteral("Calculadora"));
+    calculadora->setToolTip(QStringLiteral("Calculadora"));
+    calculadora->setPixmap(CargaImagen(RutaAsset(estado_, {"Imagenes", "Calculadora.png"}), QSize(19, 19)));
+    calculadora->setGeometry(16, 2, 19, 19);
+    connect(calculadora, &ImagenPulsable::pulsada, this, &MDIFORM1::IniciaCalculadora);
+
+    static const char* const kEtiquetas[4] = {"", "Introducción de datos", "Selección Veltor® KAI",
+                                              "Informe de resultados"};
+    for (int n = 1; n <= 3; ++n) {
+        const std::string numero = std::to_string(n);
+        auto* normal = new ImagenPulsable(barra_);
+        normal->setObjectName(QStringLiteral("imgPestaña%1normal").arg(n));
+        normal->setAccessibleName(
+            QStringLiteral("%1º %2 (etapa actual)").arg(n).arg(QString::fromUtf8(kEtiquetas[n])));
+        normal->setPixmap(CargaImagen(RutaAsset(estado_, {"Imagenes", "Pestana" + numero + "normal.png"}),
+                                      QSize(kAnchoPestana, kAltoPestana)));
+        normal->setGeometry(kXPestana[n], 0, kAnchoPestana, kAltoPestana);
+        normal->setHabilitada(false); // drawn as the current stage; no click action
+        pestanaNormal_[static_cast<std::size_t>(n)] = normal;
+
+        auto* transparente = new ImagenPulsable(barra_);
+        transparente->setObjectName(QStringLiteral("imgPestaña%1transparente").arg(n));
+        transparente->setAccessibleName(
+            QStringLiteral("%1º %2").arg(n).arg(QString::fromUtf8(kEtiquetas[n])));
+        transparente->setToolTip(QStringLiteral("Ir a la ventana %1.").arg(QString::fromUtf8(kEtiquetas[n])));
+        transparente->setPixmap(
+            CargaImagen(RutaAsset(estado_, {"Imagenes", "Pestana" + numero + "transparente.png"}),
+                        QSize(kAnchoPestana, kAltoPestana)));
+        transparente->setGeometry(kXPestana[n], 0, kAnchoPestana, kAltoPestana);
+        connect(transparente, &ImagenPulsable::pulsada, this, [this, n] { PulsaPestana(n); });
+        pestanaTransparente_[static_cast<std::size_t>(n)] = transparente;
+    }
+}
+
+void MDIFORM1::CreaMenus() {
+    auto accion = [this](QMenu* menu, const char* nombre, const QString& texto) {
+        auto* a = menu->addAction(texto);
+        a->setObjectName(QLatin1String(nombre));
+        return a;
+    };
+    auto separador = [](QMenu* menu, const char* nombre) {
+        menu->addSeparator()->setObjectName(QLatin1String(nombre));
+    };
+
+    QMenu* archivo = menuBar()->addMenu(QStringLiteral("&Archivo"));
+    archivo->setObjectName(QStringLiteral("Archivo"));
+    QAction* nuevo = accion(archivo, "ArchivoNuevo", QStringLiteral("&Nuevo"));
+    nuevo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
+    connect(nuevo, &QAction::triggered, this, &MDIFORM1::ArchivoNuevo);
+    separador(archivo, "Linea3");
+    connect(accion(archivo, "ArchivoSalir", QStringLiteral("&Salir")), &QAction::triggered, this,
+            &MDIFORM1::ArchivoSalir);
+
+    QMenu* ver = menuBar()->addMenu(QStringLiteral("&Ver"));
+    ver->setObjectName(QStringLiteral("Ver"));
+    verCatalogo_ = accion(ver, "VerCatalogo", QStringLiteral("&Catálogo"));
+    verCatalogo_->setEnabled(false);
+    connect(verCatalogo_, &QAction::triggered, this, [this] {
+        if (accionCatalogo_)
+            accionCatalogo_(*this);
+    });
+
+    QMenu* herramientas = menuBar()->addMenu(QStringLiteral("&Herramientas"));
+    herramientas->setObjectName(QStringLiteral("Herramientas"));
+    connect(accion(herramientas, "mnuHerramientasCalculadora", QStringLiteral("Calculadora")),
+            &QAction::triggered, this, &MDIFORM1::IniciaCalculadora);
+    connect(accion(herramientas, "HerramientasCTEDBHR", QStringLiteral("CTE-DB-HR")), &QAction::triggered,
+            this, [this] { MostrarAyuda(13); });
+
+    QMenu* ayuda = menuBar()->addMenu(QStringLiteral("Ay&uda"));
+    ayuda->setObjectName(QStringLiteral("Ayuda"));
+    QAction* manual = accion(ayuda, "AyudaManual", QStringLiteral("&Manual de Ayuda"));
+    manual->setShortcut(QKeySequence(Qt::Key_F1));
+    connect(manual, &QAction::triggered, this, [this] { MostrarAyuda(1); });
+    separador(ayuda, "linea4");
+    connect(accion(ayuda, "AyudaAcercaDe", QStringLiteral("Acerca de Veltor Kai...")), &QAction::triggered,
+            this, &MDIFORM1::AyudaAcercaDe);
+}
+
+void MDIFORM1::RegistraEtapa(Etapa etapa, FabricaEtapa fabrica) {
+    fabricas_[etapa] = std::move(fabrica);
+}
+
+void MDIFORM1::RegistraCatalogo(AccionMarco accion) {
+    accionCatalogo_ = std::move(accion);
+    HabilitaCatalogo(static_cast<bool>(accionCatalogo_));
+}
+
+void MDIFORM1::HabilitaCatalogo(bool habilitado) {
+    verCatalogo_->setEnabled(habilitado);
+}
+
+void MDIFORM1::RegistraPresentador(Presentador presentador) {
+    presentador_ = std::move(presentador);
+}
+
+void MDIFORM1::MuestraEtapa(Etapa etapa) {
+    QPointer<QMdiSubWindow> sub = etapas_[etapa];
+    if (!sub) {
+        const auto fabrica = fabricas_.find(etapa);
+        if (fabrica == fabricas_.end() || !fabrica->second)
+            return;
+        QWidget* pantalla = fabrica->second(*this);
+        if (!pantalla)
+            return;
+        // A child window without a frame of its own: the tabs, not a title bar, move between stages.
+        sub = new QMdiSubWindow(mdi_, Qt::SubWindow | Qt::FramelessWindowHint);
+        sub->setObjectName(QStringLiteral("Etapa%1").arg(static_cast<int>(etapa)));
+        sub->setWidget(pantalla);
+        sub->setWindowTitle(pantalla->windowTitle());
+        sub->setAttribute(Qt::WA_DeleteOnClose);
+        mdi_->addSubWindow(sub);
+        etapas_[etapa] = sub;
+    }
+    sub->showMaximized();
+    sub->raise();
+    mdi_->setActiveSubWindow(sub);
+}
+
+void MDIFORM1::OcultaEtapa(Etapa etapa) {
+    if (QMdiSubWindow* sub = etapas_[etapa])
+        sub->hide();
+}
+
+void MDIFORM1::DescargaEtapa(Etapa etapa) {
+    const QPointer<QMdiSubWindow> sub = etapas_[etapa];
+    etapas_.erase(etapa);
+    if (!sub)
+        return;
+    // The screen's closing handler runs now; the window itself is released once the event that led
+    // here has been handled, since a screen may unload itself from one of its own handlers.
+    if (QWidget* pantalla = sub->widget())
+        pantalla->close();
+    if (sub) {
+        sub->hide();
+        sub->deleteLater();
+    }
+}
+
+QWidget* MDIFORM1::VentanaEtapa(Etapa etapa) {
+    const auto it = etapas_.find(etapa);
+    if (it == etapas_.end() || !it->second)
+        return nullptr;
+    return it->second->widget();
+}
+
+void MDIFORM1::PestanaActual(int pestana, bool actual) {
+    if (pestana < 1 || pestana > 3)
+        return;
+    pestanaNormal_[static_cast<std::size_t>(pestana)]->setHidden(!actual);
+    pestanaTransparente_[static_cast<std::size_t>(pestana)]->setHidden(actual);
+}
+
+void MDIFORM1::PestanaHabilitada(int pestana, bool habilitada) {
+    if (pestana < 1 || pestana > 3)
+        return;
+    pestanaTransparente_[static_cast<std::size_t>(pestana)]->setHabilitada(habilitada);
+}
+
+bool MDIFORM1::EsPestanaActual(int pestana) const {
+    return !pestanaNormal_.at(static_cast<std::size_t>(pestana))->isHidden();
+}
+
+bool MDIFORM1::EsPestanaHabilitada(int pestana) const {
+    return pestanaTransparente_.at(static_cast<std::size_t>(pestana))->habilitada();
+}
+
+void MDIFORM1::PulsaPestana(int pestana) {
+    if (pestana < 1 || pestana > 3 || EsPestanaActual(pestana) || !EsPestanaHabilitada(pestana))
+        return;
+    switch (pestana) {
+    case 1:
+        estado_.Recinto.ProductoElegido.clear();
+        MuestraEtapa(Etapa::Introduccion);
+        DescargaEtapa(Etapa::Seleccion);
+        DescargaEtapa(Etapa::Informe);
+        break;
+    case 2:
+        MuestraEtapa(Etapa::Seleccion);
+        OcultaEtapa(Etapa::Introduccion);
+        DescargaEtapa(Etapa::Informe);
+        break;
+    case 3:
+        MuestraEtapa(Etapa::Informe);
+        OcultaEtapa(Etapa::Introduccion);
+        DescargaEtapa(Etapa::Seleccion);
+        break;
+    }
+    for (int n = 1; n <= 3; ++n)
+        PestanaActual(n, n == pestana);
+}
+
+void MDIFORM1::ArchivoNuevo() {
+    estado_.Recinto = IniciaRecinto();
+    DescargaEtapa(Etapa::Introduccion);
+    DescargaEtapa(Etapa::Informe);
+    DescargaEtapa(Etapa::Seleccion);
+    MuestraEtapa(Etapa::Introduccion);
+    for (int n = 1; n <= 3; ++n) {
+        PestanaActual(n, n == 1);
+        PestanaHabilitada(n, n == 1);
+    }
+}
+
+void MDIFORM1::ArchivoSalir() {
+    // Ends the program at once: no screen's closing handler runs.
+    QCoreApplication::exit(0);
+}
+
+void MDIFORM1::IniciaTimerMDI() {
+    timerMDI_.start();
+}
+
+void MDIFORM1::TimerMDI_Timer() {
+    timerMDI_.stop();
+    if (estado_.ReabrirIntroduccion)
+        MuestraEtapa(Etapa::Introduccion);
+}
+
+void MDIFORM1::MostrarAyuda(int contexto) {
+    // Help asked from a modal screen (no-solution screen, catalogue) belongs to that screen, or the
+    // modal screen would keep the user from reading it.
+    QWidget* dueno = QApplication::activeModalWidget();
+    if (!dueno)
+        dueno = this;
+    if (!ayuda_)
+        ayuda_ = new VentanaAyuda(RutaAsset(estado_, {"Ayuda"}), dueno);
+    else if (ayuda_->parentWidget() != dueno)
+        ayuda_->setParent(dueno, ayuda_->windowFlags());
+    if (const auto error = ayuda_->MuestraContexto(contexto))
+        Mensaje(*error);
+}
+
+void MDIFORM1::EscucharReverberacion(float tiempo) {
+    reproductor_->Reproduce(aQ(ArchivoSonido(estado_.RutaPrograma, tiempo)));
+}
+
+void MDIFORM1::IniciaCalculadora() {
+    if (const auto error = calculadora_->Inicia())
+        Mensaje(*error);
+}
+
+void MDIFORM1::AyudaAcercaDe() {
+    frmAcercaDe acerca(this);
+    acerca.exec();
+}
+
+void MDIFORM1::Mensaje(const QString& texto, const QString& titulo) {
+    const QString t = titulo.isEmpty() ? kTituloMensajes : titulo;
+    if (presentador_) {
+        presentador_(texto, t);
+        return;
+    }
+    QWidget* dueno = QApplication::activeModalWidget();
+    QMessageBox caja(QMessageBox::NoIcon, t, texto, QMessageBox::Ok, dueno ? dueno : this);
+    caja.exec();
+}
+
+void MDIFORM1::closeEvent(QCloseEvent* evento) {
+    // Closing the frame closes the stage screens (their closing handlers run) and ends the program.
+    for (Etapa etapa : {Etapa::Introduccion, Etapa::Seleccion, Etapa::Informe})
+        if (QWidget* pantalla = VentanaEtapa(etapa))
+            pantalla->close();
+    if (ayuda_)
+        ayuda_->close();
+    evento->accept();
+}
+
+} // namespace kai

@@ -1,0 +1,111 @@
+#pragma once
+
+#include "VentanaAyuda.h"
+#include "screens/common/Marco.h"
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+
+class QAction;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+namespace kai {
+
+class Calculadora;
+class ImagenPulsable;
+class ReproductorSonidos;
+
+// The main window: the frame that hosts the three stage screens as maximized child windows, the stage
+// tabs, the menus and the tools. It owns the one EstadoPrograma of the program.
+//
+// Stage screens are registered, not named here: main() calls RegistraEtapa once for each stage
+// screen that exists, and every handler (tabs, new project, TimerMDI) builds screens through those
+// factories. A stage with no registered screen is simply not shown.
+class MDIFORM1 : public QMainWindow, public Marco {
+    Q_OBJECT
+public:
+    using FabricaEtapa = std::function<QWidget*(Marco&)>;
+    using AccionMarco = std::function<void(Marco&)>;
+    using Presentador = std::function<void(const QString& texto, const QString& titulo)>;
+
+    // rutaPrograma: the program's folder as the platform writes it (trailing separator optional). The
+    // main window makes it the current directory and RutaPrograma.
+    explicit MDIFORM1(const QString& rutaPrograma, QWidget* padre = nullptr);
+    ~MDIFORM1() override;
+
+    // The screen of a stage. Its window title is the child window's caption. The factory runs each
+    // time the stage is shown while not loaded; unloading closes the screen (its closeEvent runs at
+    // once, so its closing handler belongs there) and then deletes it.
+    void RegistraEtapa(Etapa etapa, FabricaEtapa fabrica);
+
+    // The action of "Ver" > "&Catálogo" (the catalogue index as a modal window owned by this window).
+    // Registering it enables the menu item; HabilitaCatalogo turns it on or off afterwards.
+    void RegistraCatalogo(AccionMarco accion);
+    void HabilitaCatalogo(bool habilitado);
+
+    // How Mensaje shows its box. By default a QMessageBox with an OK button; tests record instead.
+    void RegistraPresentador(Presentador presentador);
+
+    // Marco.
+    EstadoPrograma& Estado() override { return estado_; }
+    QWidget* Propietario() override { return this; }
+    void MuestraEtapa(Etapa etapa) override;
+    void OcultaEtapa(Etapa etapa) override;
+    void DescargaEtapa(Etapa etapa) override;
+    QWidget* VentanaEtapa(Etapa etapa) override;
+    void PestanaActual(int pestana, bool actual) override;
+    void PestanaHabilitada(int pestana, bool habilitada) override;
+    void MostrarAyuda(int contexto) override;
+    void EscucharReverberacion(float tiempo) override;
+    void IniciaTimerMDI() override;
+    void Mensaje(const QString& texto, const QString& titulo = {}) override;
+
+    // Tab states as the pictures show them (tabs 1 to 3).
+    bool EsPestanaActual(int pestana) const;
+    bool EsPestanaHabilitada(int pestana) const;
+
+    // Menu commands and tab clicks.
+    void ArchivoNuevo();
+    void ArchivoSalir();
+    void PulsaPestana(int pestana);
+    void IniciaCalculadora();
+    void AyudaAcercaDe();
+
+    QTimer* TimerMDI() { return &timerMDI_; }
+    Calculadora& CalculadoraSistema() { return *calculadora_; }
+    ReproductorSonidos& Reproductor() { return *reproductor_; }
+    VentanaAyuda* Ayuda() const { return ayuda_; }
+
+protected:
+    void closeEvent(QCloseEvent* evento) override;
+
+private:
+    void CreaMenus();
+    void CreaBarraHerramientas();
+    void TimerMDI_Timer();
+
+    EstadoPrograma estado_;
+    QMdiArea* mdi_ = nullptr;
+    QWidget* barra_ = nullptr;
+    std::map<Etapa, FabricaEtapa> fabricas_;
+    std::map<Etapa, QPointer<QMdiSubWindow>> etapas_;
+    std::array<ImagenPulsable*, 4> pestanaNormal_{};       // index 1 to 3
+    std::array<ImagenPulsable*, 4> pestanaTransparente_{}; // index 1 to 3
+    QAction* verCatalogo_ = nullptr;
+    AccionMarco accionCatalogo_;
+    Presentador presentador_;
+    QTimer timerMDI_;
+    std::unique_ptr<Calculadora> calculadora_;
+    ReproductorSonidos* reproductor_ = nullptr;
+    QPointer<VentanaAyuda> ayuda_;
+};
+
+} // namespace kai

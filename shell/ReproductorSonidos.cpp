@@ -1,0 +1,37 @@
+#include "ReproductorSonidos.h"
+
+#include <QFileInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+namespace kai {
+
+ReproductorSonidos::ReproductorSonidos(QObject* padre) : QObject(padre) {}
+
+ReproductorSonidos::~ReproductorSonidos() {
+    Detiene();
+}
+
+void ReproductorSonidos::Detiene() {
+    if (efecto_) {
+        efecto_->stop();
+        efecto_->deleteLater();
+    }
+    efecto_ = nullptr;
+    archivoActual_.clear();
+}
+
+void ReproductorSonidos::Reproduce(const QString& archivo) {
+    Detiene();
+    const QFileInfo info(archivo);
+    if (!info.isFile() || !info.isReadable())
+        return;
+    // A fresh effect for every sample: the previous one is stopped and released, so a sample that is
+    // still loading can never start after the next one.
+    efecto_ = new QSoundEffect(this);
+    efecto_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
+    efecto_->play();
+    archivoActual_ = info.absoluteFilePath();
+}
+
+} // namespace kai
