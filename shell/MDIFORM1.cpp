@@ -1,10 +1,10 @@
 #include "MDIFORM1.h"
 
 #include "Calculadora.h"
-#include "ImagenPulsable.h"
 #include "ReproductorSonidos.h"
 #include "VentanaAyuda.h"
 #include "frmAcercaDe.h"
+#include "screens/common/ImagenPulsable.h"
 
 #include "acoustics/ClaseReverberacion.h"
 #include "model/Rutas.h"

@@ -1,5 +1,8 @@
 #include "Arranque.h"
 #include "MDIFORM1.h"
+#include "catalogue/frmIndiceCatalogo.h"
+#include "screens/report/frmInformedeResultados.h"
+#include "screens/solutions/frmSolucionesProyecto.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -56,6 +59,9 @@ private:
 // line here.
 void RegistraPantallas(kai::MDIFORM1& marco) {
     marco.RegistraEtapa(kai::Etapa::Introduccion, [](kai::Marco& m) { return new EtapaVacia(m); });
+    marco.RegistraEtapa(kai::Etapa::Seleccion, kai::CreaSeleccion);
+    marco.RegistraEtapa(kai::Etapa::Informe, kai::CreaInforme);
+    marco.RegistraCatalogo(kai::AbreCatalogo);
 }
 
 } // namespace

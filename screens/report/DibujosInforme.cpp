@@ -6,12 +6,6 @@
 
 namespace kai {
 
-void ImagenPulsable::mousePressEvent(QMouseEvent* evento) {
-    if (evento->button() == Qt::LeftButton)
-        emit pulsada();
-    QLabel::mousePressEvent(evento);
-}
-
 namespace {
 
 const QColor kAzulOscuro(0x1F, 0x3A, 0x68);

@@ -6,18 +6,6 @@
 
 namespace kai {
 
-// A picture that answers a click, as the page previews do.
-class ImagenPulsable : public QLabel {
-    Q_OBJECT
-public:
-    using QLabel::QLabel;
-signals:
-    void pulsada();
-
-protected:
-    void mousePressEvent(QMouseEvent* evento) override;
-};
-
 // The small pictures of the report screen, drawn in the program's palette.
 QPixmap IconoDocumento();
 QPixmap IconoImpresora();

@@ -1,5 +1,7 @@
 #include "frmInformedeResultados.h"
 
+#include "screens/common/ImagenPulsable.h"
+
 #include "DibujosInforme.h"
 #include "VisoresInforme.h"
 
