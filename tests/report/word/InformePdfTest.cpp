@@ -1,0 +1,102 @@
+// The written reports as LibreOffice reads them: each is converted to PDF (LibreOffice without a window,
+// with a profile of its own) and the PDF's text is checked with pdftotext. The PDFs stay in
+// <build>/tests/informes_pdf/ to be looked at.
+#include "PaqueteDocx.h"
+
+#include "report/word/AccionesDocumento.h"
+#include "report/word/InformeWord.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <regex>
+
+namespace fs = std::filesystem;
+
+namespace kai {
+namespace {
+
+const fs::path kSalida = fs::path(KAI_RUTA_SALIDA).parent_path().parent_path() / "tests" / "informes_pdf";
+
+// The PDF's text with every run of white space made one space; empty when the conversion failed.
+std::string TextoPdf(const fs::path& docx) {
+    const fs::path perfil = kSalida / ("perfil_" + docx.stem().string());
+    const int r = EjecutaPrograma({"soffice", "--headless", "--norestore",
+                                   "-env:UserInstallation=file://" + perfil.string(), "--convert-to", "pdf",
+                                   "--outdir", kSalida.string(), docx.string()});
+    fs::remove_all(perfil);
+    const fs::path pdf = kSalida / (docx.stem().string() + ".pdf");
+    if (r != 0 || !fs::exists(pdf))
+        return {};
+    std::string texto;
+    EjecutaPrograma({"pdftotext", "-enc", "UTF-8", pdf.string(), "-"}, &texto);
+    return std::regex_replace(texto, std::regex("\\s+"), " ");
+}
+
+struct Caso {
+    const char* nombre;
+    bool cumple, general;
+    int marcadores, imagen;
+};
+
+class InformePdf : public ::testing::TestWithParam<Caso> {
+protected:
+    void SetUp() override {
+        if (BuscaPrograma("soffice").empty() || BuscaPrograma("pdftotext").empty())
+            GTEST_SKIP() << "LibreOffice o pdftotext no están instalados";
+        fs::create_directories(kSalida);
+    }
+};
+
+TEST_P(InformePdf, EveryBookmarkTextAndTheFormsHeadingsAreInThePdf) {
+    const Caso& c = GetParam();
+    DatosInformeWord datos;
+    datos.cumple = c.cumple;
+    datos.metodoGeneral = c.general;
+    for (int n = 1; n <= c.marcadores; ++n) {
+        const bool libre = c.cumple && (n >= 12 && n <= 15); // no such places without a product
+        if (n != c.imagen && !libre && !(c.cumple && n == 125))
+            datos.textos.emplace_back(n, "M" + std::to_string(n) + "x");
+    }
+    datos.textos.emplace_back(5, "Aula & <sala> \"norte\"");
+    const fs::path gif = kSalida / (std::string(c.nombre) + "_caracteristicas.gif");
+    ASSERT_TRUE(prueba::CreaGif(gif, 600, 800));
+    datos.rutaImagen = gif.string();
+    const fs::path docx = kSalida / (std::string(c.nombre) + "_marcadores.docx");
+    const ResultadoInforme r = EscribeInforme(KAI_RUTA_SALIDA, datos, docx.string());
+    ASSERT_TRUE(r.correcto) << r.error;
+
+    const std::string texto = TextoPdf(docx);
+    ASSERT_FALSE(texto.empty()) << "LibreOffice no ha convertido " << docx;
+    for (const auto& [n, t] : datos.textos) {
+        if (t == "M5x")
+            continue;
+        EXPECT_NE(texto.find(t), std::string::npos) << "falta el marcador " << n << ": " << t;
+    }
+    EXPECT_EQ(texto.find("M5x"), std::string::npos); // written twice: the second text replaced the first
+    for (const char* fijo :
+         {"INFORME DEL ACONDICIONAMIENTO ACÚSTICO DEL RECINTO CONFORME A LAS EXIGENCIAS DEL DB-HR DEL CTE",
+          "DESCRIPCIÓN DEL RECINTO", "Revestimientos iniciales del techo",
+          "MONTEVAR, S.A. no se responsabiliza del uso incorrecto o erróneo que pueda hacerse de la citada "
+          "herramienta."}) {
+        EXPECT_NE(texto.find(fijo), std::string::npos) << fijo;
+    }
+    const bool hayC = texto.find("C) SITUACIÓN FINAL DEL RECINTO CON APLICACIÓN DEL PRODUCTO VELTOR® KAI") !=
+                      std::string::npos;
+    EXPECT_EQ(hayC, !c.cumple);
+    EXPECT_EQ(texto.find("CARACTERÍSTICAS TÉCNICAS DEL PRODUCTO") != std::string::npos, !c.cumple);
+    EXPECT_NE(texto.find(c.general ? "FICHA JUSTIFICATIVA DEL MÉTODO GENERAL"
+                                   : "FICHA JUSTIFICATIVA DEL MÉTODO SIMPLIFICADO"),
+              std::string::npos);
+}
+
+INSTANTIATE_TEST_SUITE_P(CuatroPlantillas, InformePdf,
+                         ::testing::Values(Caso{"PlantillaMetodoGeneral", false, true, 167, 125},
+                                           Caso{"PlantillaMetodoSimplificado", false, false, 26, 26},
+                                           Caso{"PlantillaMetodoGeneralNoActuacion", true, true, 167, 0},
+                                           Caso{"PlantillaMetodoSimplificadoNoActuacion", true, false, 25,
+                                                0}),
+                         [](const auto& prueba) { return std::string(prueba.param.nombre); });
+
+} // namespace
+} // namespace kai
