@@ -320,7 +320,7 @@ def titulo_ficha(titulo, subtitulo_ficha):
 
 
 # Columns of form L.3: Elemento | Acabado | S | α500 | α1000 | α2000 | αm | A
-COL_L3 = [1050, 3000, 850, 800, 800, 800, 800, 1538]
+COL_L3 = [1200, 2700, 850, 850, 850, 850, 850, 1488]
 
 
 def filas_superficie(nombre, bloques):

@@ -90,6 +90,99 @@ TEST_P(InformePdf, EveryBookmarkTextAndTheFormsHeadingsAreInThePdf) {
               std::string::npos);
 }
 
+// A classroom treated with a product under the general method, with the texts the report writes: long
+// coverings lists wrap inside their cells and every line reaches the PDF whole.
+TEST_F(InformePdf, RealisticGeneralReportReadsAsWritten) {
+    DatosInformeWord datos;
+    datos.cumple = false;
+    datos.metodoGeneral = true;
+    datos.textos = {
+        {1, "6,5"},
+        {2, "8"},
+        {3, "3,5"},
+        {4, "182"},
+        {5, "Aula vacía (sin ocupación ni mobiliario)"},
+        {6, "Método general."},
+        {7, "El tiempo de reverberación del recinto debe de ser menor de 0,7 segundos."},
+        {8, "Tiempo de reverberación inicial en el recinto: 1,27 segundos."},
+        {9, "52 metros cuadrados de Escayola / enlucido de yeso liso bajo forjado."},
+        {10, "52 metros cuadrados de Terrazo."},
+        {11,
+         "93,5 metros cuadrados de Enlucido de yeso liso sobre ladrillo; 6,2 metros cuadrados de Vidrio de "
+         "ventana; 3,8 metros cuadrados de Puerta de madera maciza."},
+        {12, "Tiempo de reverberación en el recinto final: 0,63 segundos."},
+        {13, "48,6 metros cuadrados de VELTOR® KAI Perforado 8/18 R; 3,4 metros cuadrados de placa Veltor(r) "
+             "tipo N."},
+        {14, "52 metros cuadrados de Terrazo."},
+        {15,
+         "93,5 metros cuadrados de Enlucido de yeso liso sobre ladrillo; 6,2 metros cuadrados de Vidrio de "
+         "ventana; 3,8 metros cuadrados de Puerta de madera maciza."},
+        {16, "Aula vacía (sin ocupación ni mobiliario)"},
+        {17, "182"},
+        {18, "Terrazo"},
+        {19, "52"},
+        {20, "0,02"},
+        {21, "0,02"},
+        {22, "0,02"},
+        {23, "0,02"},
+        {24, "1,04"},
+        {39, "VELTOR® KAI Perforado 8/18 R"},
+        {40, "48,6"},
+        {41, "0,72"},
+        {42, "0,81"},
+        {43, "0,69"},
+        {44, "0,74"},
+        {45, "35,96"},
+        {46, "Placa de Veltor(r) tipo N"},
+        {47, "3,4"},
+        {48, "0,02"},
+        {49, "0"},
+        {50, "0,02"},
+        {51, "0,013"},
+        {52, "0,04"},
+        {60, "Enlucido de yeso liso sobre ladrillo"},
+        {61, "93,5"},
+        {62, "0,02"},
+        {63, "0,03"},
+        {64, "0,04"},
+        {65, "0,03"},
+        {66, "2,81"},
+        {67, "Vidrio de ventana"},
+        {68, "6,2"},
+        {69, "0,18"},
+        {70, "0,12"},
+        {71, "0,07"},
+        {72, "0,123"},
+        {73, "0,76"},
+        {74, "Puerta de madera maciza"},
+        {75, "3,8"},
+        {76, "0,1"},
+        {77, "0,08"},
+        {78, "0,08"},
+        {79, "0,087"},
+        {80, "0,33"},
+        {119, "41,2"},
+        {120, "0,7"},
+        {123, "0,7"},
+        {124, "0,7"},
+    };
+    const fs::path gif = kSalida / "ejemplo_caracteristicas.gif";
+    ASSERT_TRUE(prueba::CreaGif(gif, 793, 1040));
+    datos.rutaImagen = gif.string();
+    const fs::path docx = kSalida / "EjemploMetodoGeneral.docx";
+    const ResultadoInforme r = EscribeInforme(KAI_RUTA_SALIDA, datos, docx.string());
+    ASSERT_TRUE(r.correcto) << r.error;
+    const std::string texto = TextoPdf(docx);
+    ASSERT_FALSE(texto.empty());
+    for (const char* linea :
+         {"Tiempo de reverberación inicial en el recinto: 1,27 segundos.",
+          "48,6 metros cuadrados de VELTOR® KAI Perforado 8/18 R; 3,4 metros cuadrados de "
+          "placa Veltor(r) tipo N.",
+          "Enlucido de yeso liso sobre ladrillo"}) {
+        EXPECT_NE(texto.find(linea), std::string::npos) << linea;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(CuatroPlantillas, InformePdf,
                          ::testing::Values(Caso{"PlantillaMetodoGeneral", false, true, 167, 125},
                                            Caso{"PlantillaMetodoSimplificado", false, false, 26, 26},
