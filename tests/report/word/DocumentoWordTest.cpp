@@ -1,11 +1,13 @@
 #include "PaqueteDocx.h"
 
+#include "report/word/AccionesDocumento.h"
 #include "report/word/DocumentoWord.h"
 #include "report/word/InformeWord.h"
 #include "report/word/TamanoImagen.h"
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <numeric>
 #include <random>
@@ -434,6 +436,83 @@ TEST_F(CarpetaPrueba, ShowFailureIsAWarningTheDocumentIsWritten) {
     EXPECT_TRUE(r.correcto);
     EXPECT_EQ(r.aviso, acciones.falloMostrar);
     EXPECT_TRUE(fs::exists(destino));
+}
+
+// ------------------------------------------------------------------- printing through this machine
+// The desktop's programs replaced by small scripts in a folder of their own, put alone on PATH.
+class ImpresionSistema : public CarpetaPrueba {
+protected:
+    void SetUp() override {
+        CarpetaPrueba::SetUp();
+        bin_ = raiz_ / "bin";
+        fs::create_directories(bin_);
+        const char* path = std::getenv("PATH");
+        pathAnterior_ = path ? path : "";
+        setenv("PATH", bin_.c_str(), 1);
+        documento_ = (raiz_ / "Informe.docx").string();
+        prueba::EscribeArchivo(documento_, "x");
+    }
+    void TearDown() override {
+        setenv("PATH", pathAnterior_.c_str(), 1);
+        CarpetaPrueba::TearDown();
+    }
+    void Programa(const std::string& nombre, const std::string& guion) {
+        prueba::EscribeArchivo(bin_ / nombre, "#!/bin/sh\n" + guion + "\n");
+        fs::permissions(bin_ / nombre, fs::perms::owner_all);
+    }
+    std::string Donde() const { return " El documento se ha guardado en " + documento_ + "."; }
+
+    fs::path bin_;
+    std::string pathAnterior_, documento_;
+};
+
+TEST_F(ImpresionSistema, EachMissingPieceIsNamedAndNothingPassesForPrinted) {
+    AccionesSistema sistema;
+    EXPECT_EQ(sistema.Imprime(documento_),
+              "No se puede imprimir el informe: LibreOffice no está instalado." + Donde());
+
+    Programa("soffice", "exit 0");
+    EXPECT_EQ(sistema.Imprime(documento_),
+              "No se puede imprimir el informe: el sistema de impresión (CUPS) no está instalado." + Donde());
+
+    Programa("lpstat", "echo 'no system default destination'");
+    EXPECT_EQ(sistema.Imprime(documento_),
+              "No se puede imprimir el informe: no hay ninguna impresora predeterminada." + Donde());
+
+    // A default printer, but LibreOffice sends no job (as its build without printing support does).
+    Programa("lpstat",
+             "case \"$1\" in -d) echo 'system default destination: PDF';; *) echo 'PDF-1 root 1024';; esac");
+    EXPECT_EQ(
+        sistema.Imprime(documento_),
+        "No se puede imprimir el informe: LibreOffice no ha enviado el documento a la impresora (la versión "
+        "instalada no admite la impresión; instale el procesador de textos completo, libreoffice-writer)." +
+            Donde());
+
+    Programa("soffice", "exit 1");
+    EXPECT_EQ(sistema.Imprime(documento_),
+              "No se puede imprimir el informe: LibreOffice no ha podido imprimirlo." + Donde());
+
+    // A job appears: printed. LibreOffice got the document and a profile of its own.
+    const fs::path registro = raiz_ / "soffice.txt";
+    const fs::path trabajos = raiz_ / "trabajos.txt";
+    prueba::EscribeArchivo(trabajos, "PDF-1 root 1024\n");
+    Programa("lpstat", "case \"$1\" in -d) echo 'system default destination: PDF';; *) cat '" +
+                           trabajos.string() + "';; esac");
+    Programa("soffice", "echo \"$@\" > '" + registro.string() + "'; echo 'PDF-2 root 2048' >> '" +
+                            trabajos.string() + "'");
+    EXPECT_EQ(sistema.Imprime(documento_), "");
+    const std::string argumentos = LeeArchivo(registro);
+    EXPECT_NE(argumentos.find("--headless"), std::string::npos);
+    EXPECT_NE(argumentos.find("-env:UserInstallation=file:///"), std::string::npos);
+    EXPECT_NE(argumentos.find("-p " + documento_), std::string::npos);
+}
+
+TEST_F(ImpresionSistema, ShowFailureSaysWhereTheDocumentIs) {
+    AccionesSistema sistema;
+    EXPECT_EQ(sistema.Muestra(documento_),
+              "No se ha podido abrir el informe con el procesador de textos del sistema." + Donde());
+    Programa("xdg-open", "exit 0");
+    EXPECT_EQ(sistema.Muestra(documento_), "");
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 
@@ -190,6 +191,37 @@ INSTANTIATE_TEST_SUITE_P(CuatroPlantillas, InformePdf,
                                            Caso{"PlantillaMetodoSimplificadoNoActuacion", true, false, 25,
                                                 0}),
                          [](const auto& prueba) { return std::string(prueba.param.nombre); });
+
+} // namespace
+} // namespace kai
+
+namespace kai {
+namespace {
+
+// Run by imprime_cups.sh, which starts a CUPS daemon of its own with a PDF printer as the default one.
+TEST(ImpresionCups, TheReportGoesToTheDefaultPrinter) {
+    if (!std::getenv("KAI_PRUEBA_CUPS"))
+        GTEST_SKIP() << "sólo con imprime_cups.sh";
+    fs::create_directories(kSalida);
+    DatosInformeWord datos;
+    datos.cumple = true;
+    datos.metodoGeneral = false;
+    datos.textos = {{1, "6,5"},
+                    {2, "8"},
+                    {3, "3,5"},
+                    {4, "182"},
+                    {5, "Aula vacía (sin ocupación ni mobiliario)"},
+                    {6, "Método simplificado."},
+                    {16, "3,5"},
+                    {17, "52"},
+                    {18, "0,2"},
+                    {25, "10,4"}};
+    const fs::path docx = kSalida / "Impresion.docx";
+    const ResultadoInforme r = EscribeInforme(KAI_RUTA_SALIDA, datos, docx.string());
+    ASSERT_TRUE(r.correcto) << r.error;
+    AccionesSistema sistema;
+    EXPECT_EQ(sistema.Imprime(docx.string()), "");
+}
 
 } // namespace
 } // namespace kai
