@@ -11,6 +11,14 @@ namespace kai {
 // Bookmark number and the text written there, in the order of writing.
 using TextosMarcadores = std::vector<std::pair<int, std::string>>;
 
+// The same list from any list of records with `numero` and `texto` (the report's text functions give one).
+template <class Lista> TextosMarcadores ATextosMarcadores(const Lista& lista) {
+    TextosMarcadores textos;
+    for (const auto& m : lista)
+        textos.emplace_back(m.numero, m.texto);
+    return textos;
+}
+
 // What the report document is made of.
 struct DatosInformeWord {
     bool cumple = false;       // Recinto::Cumple: the initial calculation complies (no product)

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -84,7 +85,20 @@ OperacionesInforme::OperacionesInforme(QString rutaPrograma, std::shared_ptr<Acc
         dialogo_ = DialogoGuardarEstandar;
 }
 
+namespace {
+
+// The wait cursor while LibreOffice starts and prints (a few seconds).
+struct CursorEspera {
+    CursorEspera() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~CursorEspera() { QGuiApplication::restoreOverrideCursor(); }
+    CursorEspera(const CursorEspera&) = delete;
+    CursorEspera& operator=(const CursorEspera&) = delete;
+};
+
+} // namespace
+
 ResultadoOperacion OperacionesInforme::Imprime(const DatosInformeWord& datos) {
+    const CursorEspera espera;
     const QString carpeta = CarpetaInformes(rutaPrograma_);
     const QString ruta = QDir(carpeta).filePath(QString::fromUtf8(kNombreInforme));
     const ResultadoInforme r = ImprimeInforme(U8(rutaPrograma_), U8(carpeta), datos, *acciones_);
@@ -104,6 +118,7 @@ ResultadoOperacion OperacionesInforme::Guarda(QWidget* dueno, const DatosInforme
     if (elegido.isEmpty())
         return {};
     ultimaCarpeta_ = QFileInfo(elegido).absolutePath();
+    const CursorEspera espera;
     const ResultadoInforme r = GuardaInforme(U8(rutaPrograma_), U8(elegido), datos, *acciones_);
     return DeResultado(r, elegido);
 }

@@ -309,6 +309,15 @@ TEST_F(CarpetaPrueba, FailuresAreReportedInSpanishAndChangeNothing) {
 }
 
 // ------------------------------------------------------------------------------ the report operations
+TEST(ATextosMarcadores, TakesNumberAndTextOfEachRecordInOrder) {
+    struct Registro {
+        int numero;
+        std::string texto;
+    };
+    const std::vector<Registro> lista = {{16, "Aula"}, {5, "A & B"}};
+    EXPECT_EQ(ATextosMarcadores(lista), (TextosMarcadores{{16, "Aula"}, {5, "A & B"}}));
+}
+
 TEST(NombrePlantilla, TemplateAndPictureBookmarkOfEachKindOfProject) {
     EXPECT_EQ(NombrePlantilla(false, true), "PlantillaMetodoGeneral.docx");
     EXPECT_EQ(NombrePlantilla(false, false), "PlantillaMetodoSimplificado.docx");
