@@ -1,0 +1,62 @@
+#pragma once
+
+#include "report/word/InformeWord.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+class QWidget;
+
+namespace kai {
+
+// The desktop seen from Qt: QDesktopServices opens the document with the user's default application
+// (on every platform); printing goes through LibreOffice as AccionesSistema does it.
+class AccionesEscritorioQt : public AccionesDocumento {
+public:
+    std::string Muestra(const std::string& ruta) override;
+    std::string Imprime(const std::string& ruta) override;
+};
+
+// The folder where printing writes its copy of the report: "Informes" beside the program when it can be
+// written there, otherwise "Informes" in the user's data folder (QStandardPaths::AppDataLocation).
+QString CarpetaInformes(const QString& rutaPrograma);
+
+// The save dialog: takes the owner, the folder and the file name it proposes, and returns the chosen full
+// path, or an empty text when the user cancels. The default one is a QFileDialog titled "Guardar como...",
+// filter "Documento de Word (*.docx)", default suffix "docx", that asks before replacing a file.
+using DialogoGuardar = std::function<QString(QWidget* dueno, const QString& carpeta, const QString& nombre)>;
+QString DialogoGuardarEstandar(QWidget* dueno, const QString& carpeta, const QString& nombre);
+
+// What an operation ended in, for the report screen to tell the user.
+struct ResultadoOperacion {
+    enum class Estado { Hecho, Cancelado, Fallido };
+    Estado estado = Estado::Cancelado;
+    QString ruta;    // the document written (empty when cancelled or when nothing was written)
+    QString mensaje; // Fallido: why (Spanish); Hecho: a warning to show, or empty
+};
+
+// The print and save operations of the report screen (the buttons "Imprimir" and "Guardar"). They take
+// the texts of the report and leave the user's clipboard alone.
+class OperacionesInforme {
+public:
+    // `rutaPrograma`: the program folder (EstadoPrograma::RutaPrograma). `acciones` and `dialogo` may be
+    // replaced by tests; by default they are the desktop's and the standard save dialog.
+    explicit OperacionesInforme(QString rutaPrograma, std::shared_ptr<AccionesDocumento> acciones = nullptr,
+                                DialogoGuardar dialogo = nullptr);
+
+    // Writes <Informes>/Informe_Veltor(r)_KAI HR.docx and prints it on the default printer.
+    ResultadoOperacion Imprime(const DatosInformeWord& datos);
+    // Asks for a file name (cancelling changes nothing), writes the report there and opens it with the
+    // desktop's word processor. The dialog starts in the folder of the last save, or the user's documents.
+    ResultadoOperacion Guarda(QWidget* dueno, const DatosInformeWord& datos);
+
+private:
+    QString rutaPrograma_;
+    std::shared_ptr<AccionesDocumento> acciones_;
+    DialogoGuardar dialogo_;
+    QString ultimaCarpeta_;
+};
+
+} // namespace kai
