@@ -1,6 +1,8 @@
 #include "report/word/InformeWord.h"
 
 #include "model/Rutas.h"
+#include "report/FichaJustificativa.h"
+#include "report/PaginasInforme.h"
 #include "report/word/DocumentoWord.h"
 
 #include <filesystem>
@@ -129,6 +131,19 @@ ResultadoInforme GuardaInforme(const std::string& rutaPrograma, const std::strin
     if (!fallo.empty())
         r.aviso = r.aviso.empty() ? fallo : r.aviso + "\n" + fallo;
     return r;
+}
+
+DatosInformeWord DatosInforme(const EstadoPrograma& estado) {
+    const Recinto& r = estado.Recinto;
+    DatosInformeWord datos;
+    datos.cumple = r.Cumple;
+    datos.metodoGeneral = r.MetodoGeneral;
+    datos.textos = ATextosMarcadores(MarcadoresFicha(estado));
+    const auto resumen = ATextosMarcadores(MarcadoresResumen(estado));
+    datos.textos.insert(datos.textos.end(), resumen.begin(), resumen.end());
+    if (!r.Cumple)
+        datos.rutaImagen = RutaImagenCaracteristicas(estado.RutaPrograma, r.NumeroProducto);
+    return datos;
 }
 
 } // namespace kai

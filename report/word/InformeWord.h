@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/EstadoPrograma.h"
 #include "report/word/AccionesDocumento.h"
 
 #include <string>
@@ -26,6 +27,10 @@ struct DatosInformeWord {
     TextosMarcadores textos; // the summary page and the data sheet, as the report's text functions give them
     std::string rutaImagen;  // the characteristics picture of the chosen product; only used when !cumple
 };
+
+// The report of the project: the template's choice, every bookmark text of the summary page and the data
+// sheet, and the characteristics picture when a product was chosen.
+DatosInformeWord DatosInforme(const EstadoPrograma& estado);
 
 // The file name the report is written under, in "Informes" and as the save dialog proposes it.
 inline constexpr const char* kNombreInforme = "Informe_Veltor(r)_KAI HR.docx";

@@ -1,10 +1,11 @@
 #include "frmInformedeResultados.h"
 
-#include "screens/common/ImagenPulsable.h"
-
 #include "DibujosInforme.h"
 #include "VisoresInforme.h"
 
+#include "report/word/InformeWord.h"
+#include "report/word/qt/OperacionesInforme.h"
+#include "screens/common/ImagenPulsable.h"
 #include "screens/common/Utilidades.h"
 
 #include <QCloseEvent>
@@ -12,6 +13,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+
+#include <memory>
 
 namespace kai {
 
@@ -303,8 +306,34 @@ void frmInformedeResultados::paintEvent(QPaintEvent* evento) {
                QStringLiteral("BUENAS PRÁCTICAS ACÚSTICAS"));
 }
 
+namespace {
+
+void InformaDelDocumento(Marco& marco, const ResultadoOperacion& resultado, const QString& siSaleBien) {
+    if (!resultado.mensaje.isEmpty())
+        marco.Mensaje(resultado.mensaje);
+    else if (resultado.estado == ResultadoOperacion::Estado::Hecho && !siSaleBien.isEmpty())
+        marco.Mensaje(siSaleBien.arg(resultado.ruta));
+}
+
+} // namespace
+
 QWidget* CreaInforme(Marco& marco) {
-    return new frmInformedeResultados(marco);
+    auto* pantalla = new frmInformedeResultados(marco);
+    auto operaciones = std::make_shared<OperacionesInforme>(aQ(marco.Estado().RutaPrograma));
+    pantalla->ConectaDocumento(
+        [&marco, operaciones, pantalla] {
+            const auto resultado = operaciones->Imprime(DatosInforme(marco.Estado()));
+            pantalla->rutaInforme = deQ(resultado.ruta);
+            InformaDelDocumento(marco, resultado,
+                                QStringLiteral("El informe se ha enviado a la impresora predeterminada.\n"
+                                               "Se ha guardado una copia en %1"));
+        },
+        [&marco, operaciones, pantalla] {
+            const auto resultado = operaciones->Guarda(marco.Propietario(), DatosInforme(marco.Estado()));
+            pantalla->rutaInforme = deQ(resultado.ruta);
+            InformaDelDocumento(marco, resultado, {});
+        });
+    return pantalla;
 }
 
 } // namespace kai

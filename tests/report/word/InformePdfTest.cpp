@@ -3,8 +3,10 @@
 // <build>/tests/informes_pdf/ to be looked at.
 #include "PaqueteDocx.h"
 
+#include "report/PaginasInforme.h"
 #include "report/word/AccionesDocumento.h"
 #include "report/word/InformeWord.h"
+#include "screens/report/ProyectoReal.h"
 
 #include <gtest/gtest.h>
 
@@ -93,6 +95,25 @@ TEST_P(InformePdf, EveryBookmarkTextAndTheFormsHeadingsAreInThePdf) {
 
 // A classroom treated with a product under the general method, with the texts the report writes: long
 // coverings lists wrap inside their cells and every line reaches the PDF whole.
+// The whole road of a real project: the report's text functions fill the template the project needs.
+TEST_F(InformePdf, RealProjectsFillTheirTemplateWithTheReportTexts) {
+    for (const bool tratar : {true, false}) {
+        const EstadoPrograma estado = prueba::ProyectoReal(KAI_RUTA_SALIDA, tratar);
+        const DatosInformeWord datos = DatosInforme(estado);
+        EXPECT_EQ(datos.cumple, !tratar);
+        EXPECT_EQ(datos.rutaImagen.empty(), !tratar);
+        const fs::path docx = kSalida / (tratar ? "ProyectoTratado.docx" : "ProyectoSinActuacion.docx");
+        const ResultadoInforme r = EscribeInforme(KAI_RUTA_SALIDA, datos, docx.string());
+        ASSERT_TRUE(r.correcto) << r.error;
+        EXPECT_EQ(prueba::FallosPaquete(prueba::LeePaquete(docx.string())), std::vector<std::string>{});
+        const std::string texto = TextoPdf(docx);
+        ASSERT_FALSE(texto.empty());
+        for (const auto& m : MarcadoresResumen(estado))
+            EXPECT_NE(texto.find(std::regex_replace(m.texto, std::regex("\\s+"), " ")), std::string::npos)
+                << "marcador " << m.numero << ": " << m.texto;
+    }
+}
+
 TEST_F(InformePdf, RealisticGeneralReportReadsAsWritten) {
     DatosInformeWord datos;
     datos.cumple = false;
