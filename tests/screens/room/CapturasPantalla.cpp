@@ -1,0 +1,73 @@
+// Saves pictures of the room screen in its main states, to look at it without a display:
+//   QT_QPA_PLATFORM=offscreen build/tests/room_capturas <folder>
+#include "common/MarcoPrueba.h"
+#include "screens/room/frmCalculoAvanzado.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace kai;
+
+namespace {
+void Guarda(QWidget& w, const QString& carpeta, const char* nombre) {
+    QApplication::processEvents();
+    w.grab().save(carpeta + QLatin1Char('/') + QLatin1String(nombre) + QStringLiteral(".png"));
+}
+void Escribe(QWidget& w, const char* caja, const char* texto) {
+    auto* e = w.findChild<QLineEdit*>(QLatin1String(caja));
+    e->clearFocus();
+    e->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(e, QLatin1String(texto));
+}
+void Cubre(MarcoPrueba& m, frmCalculoAvanzado& w, Superficie s, int ranura, float area, float alpha,
+           const char* n) {
+    auto& slot = m.estado.Recinto.Grupo(s)[static_cast<std::size_t>(ranura)];
+    slot.Nombre = n;
+    slot.Superficie = area;
+    slot.AlphaMedio = alpha;
+    w.TrasEditor();
+}
+} // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const QString carpeta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
+    const QSize tamano(1366, 660);
+    {
+        MarcoPrueba m;
+        frmCalculoAvanzado w(m);
+        w.resize(tamano);
+        w.show();
+        Guarda(w, carpeta, "room_vacia");
+        auto* cbo = w.findChild<QComboBox*>(QStringLiteral("cboRecinto"));
+        cbo->setFocus();
+        QTest::keyClick(cbo, Qt::Key_Home);
+        Escribe(w, "txtAncho", "10");
+        Escribe(w, "txtLargo", "7");
+        Escribe(w, "txtAlto", "5,1");
+        Guarda(w, carpeta, "room_aviso");
+    }
+    for (int caso = 0; caso < 2; ++caso) {
+        MarcoPrueba m;
+        frmCalculoAvanzado w(m);
+        w.resize(tamano);
+        w.show();
+        auto* cbo = w.findChild<QComboBox*>(QStringLiteral("cboRecinto"));
+        cbo->setFocus();
+        QTest::keyClick(cbo, Qt::Key_Home);
+        Escribe(w, "txtAncho", "6,5");
+        Escribe(w, "txtLargo", "8,2");
+        Escribe(w, "txtAlto", "3,5");
+        const float techo = 6.5f * 8.2f;
+        Cubre(m, w, Superficie::Techo, 0, 40.0f, caso == 0 ? 0.9f : 0.03f, "Placa de escayola lisa");
+        Cubre(m, w, Superficie::Techo, 1, techo - 40.0f, 0.05f, "Forjado de hormigón visto");
+        Cubre(m, w, Superficie::Paredes, 0, (6.5f + 8.2f) * 7.0f, 0.03f, "Enlucido de yeso");
+        Cubre(m, w, Superficie::Suelo, 0, techo, 0.06f, "Parquet sobre rastreles");
+        w.findChild<QPushButton*>(QStringLiteral("cmdCalcular"))->click();
+        Guarda(w, carpeta, caso == 0 ? "room_cumple" : "room_no_cumple");
+    }
+    return 0;
+}
