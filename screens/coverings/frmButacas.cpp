@@ -208,6 +208,7 @@ void frmButacas::Construye() {
         cboMateriales_->addItem(aQ(r.Nombre));
     cboMateriales_->setCurrentIndex(-1);
     cboMateriales_->setEditText(QString());
+    cboMateriales_->lineEdit()->setPlaceholderText(QStringLiteral("Seleccione el material de las butacas"));
     connect(cboMateriales_, &QComboBox::activated, this, [this] {
         materialElegido_ = true;
         CambioMaterial();

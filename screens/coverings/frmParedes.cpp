@@ -192,7 +192,6 @@ void frmParedes::Construye() {
     d->addWidget(cboRevestimientos_, 1, 0, 1, 3);
     QLabel* label2 = Nombra(new QLabel(QStringLiteral("Área del revestimiento")), "Label2",
                             QStringLiteral("Área del revestimiento"));
-    d->addWidget(label2, 2, 0);
     txtAreaRevestimiento_ = Nombra(new QLineEdit(QStringLiteral("0")), "txtAreaRevestimiento",
                                    QStringLiteral("Área del revestimiento"));
     txtAreaRevestimiento_->setToolTip(
@@ -204,10 +203,12 @@ void frmParedes::Construye() {
     txtAreaRevestimiento_->installEventFilter(this);
     connect(txtAreaRevestimiento_, &QLineEdit::textChanged, this, &frmParedes::CambioArea);
     auto* fila = new QHBoxLayout;
+    fila->addWidget(label2);
+    fila->addSpacing(8);
     fila->addWidget(txtAreaRevestimiento_);
     fila->addWidget(new QLabel(QStringLiteral("m²")));
     fila->addStretch();
-    d->addLayout(fila, 2, 1, 1, 2);
+    d->addLayout(fila, 2, 0, 1, 3);
     izquierda->addWidget(datos);
 
     auto* banda = new QFrame;
@@ -215,16 +216,23 @@ void frmParedes::Construye() {
     lblTaparconVeltor_ = banda;
     auto* b = new QHBoxLayout(banda);
     b->setContentsMargins(10, 8, 10, 8);
-    chkCubrirConVeltor_ =
-        Nombra(new QCheckBox(QStringLiteral(
-                   "Con la casilla activada el revestimiento podrá ser recubierto con materiales VELTOR® ")),
-               "chkCubrirConVeltor", QStringLiteral("Recubrible con materiales VELTOR"));
+    // The caption is a label beside the box so that it can wrap; clicking it ticks the box.
+    const QString textoMarca = QStringLiteral(
+        "Con la casilla activada el revestimiento podrá ser recubierto con materiales VELTOR® ");
+    chkCubrirConVeltor_ = Nombra(new QCheckBox, "chkCubrirConVeltor", textoMarca);
+    auto* textoCasilla = new QLabel(textoMarca);
+    textoCasilla->setObjectName(QStringLiteral("lblCubrirConVeltor"));
+    textoCasilla->setWordWrap(true);
+    textoCasilla->setBuddy(chkCubrirConVeltor_);
+    textoCasilla->installEventFilter(this);
+    textoCasilla->setCursor(Qt::PointingHandCursor);
     chkCubrirConVeltor_->setToolTip(QStringLiteral("Activando esta opción permitirá que Velt"));
     connect(chkCubrirConVeltor_, &QCheckBox::toggled, this, [this](bool marcado) {
         if (superficie_ == Superficie::Techo)
             Slot().Cubrible = marcado;
     });
-    b->addWidget(chkCubrirConVeltor_);
+    b->addWidget(chkCubrirConVeltor_, 0, Qt::AlignTop);
+    b->addWidget(textoCasilla, 1);
     izquierda->addWidget(banda);
     banda->setVisible(superficie_ == Superficie::Techo);
 
@@ -438,6 +446,10 @@ bool frmParedes::eventFilter(QObject* objeto, QEvent* evento) {
              static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason &&
              static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason))
             txtAreaRevestimiento_->clear();
+    } else if (objeto->objectName() == QStringLiteral("lblCubrirConVeltor") &&
+               evento->type() == QEvent::MouseButtonPress) {
+        chkCubrirConVeltor_->toggle();
+        return true;
     } else if (objeto == lblMetrosFaltan_ && evento->type() == QEvent::MouseButtonPress) {
         txtAreaRevestimiento_->setText(lblMetrosFaltan_->text());
         return true;

@@ -35,10 +35,12 @@ public:
     const QString& Error() const { return error_; }
     int Ranura() const { return ranura_; }
 
+    // Escape and the close box: the same as "Cancelar".
+    void reject() override;
+
 protected:
     bool eventFilter(QObject* objeto, QEvent* evento) override;
     void closeEvent(QCloseEvent* evento) override;
-    void reject() override;
 
 private:
     EstadoPrograma& E();

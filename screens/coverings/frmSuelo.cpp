@@ -25,29 +25,28 @@ frmSuelo::frmSuelo(Marco& marco) : QDialog(marco.Propietario()) {
         "QPushButton:disabled { color: #8A94A6; border-color: #B9C3D3; background: #F4F6F9; }"
         "QPushButton:focus { border: 2px solid #E07B39; }"));
 
-    auto* raiz = new QHBoxLayout(this);
-    raiz->setContentsMargins(14, 12, 14, 12);
-    raiz->setSpacing(12);
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(16, 14, 16, 14);
+    raiz->setSpacing(14);
     auto imagen = [&e](const char* nombre, const char* archivo) {
         auto* l = new QLabel;
         l->setObjectName(QLatin1String(nombre));
         l->setAccessibleName(QStringLiteral("Dibujo"));
         l->setPixmap(CargaImagen(RutaAsset(e, {"Imagenes", "Casa", archivo}), QSize(110, 80))
-                         .scaled(110, 82, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+                         .scaled(96, 72, Qt::KeepAspectRatio, Qt::SmoothTransformation));
         return l;
     };
-    auto* imagenes = new QVBoxLayout;
-    imagenes->addWidget(imagen("imgButacas", "ButacasPared.jpg"));
-    imagenes->addWidget(imagen("imgSuelo", "CasaSuelo.jpg"));
-    raiz->addLayout(imagenes);
-
-    auto* derecha = new QVBoxLayout;
-    raiz->addLayout(derecha, 1);
+    auto* arriba = new QHBoxLayout;
+    arriba->setSpacing(10);
+    arriba->addWidget(imagen("imgButacas", "ButacasPared.jpg"));
+    arriba->addWidget(imagen("imgSuelo", "CasaSuelo.jpg"));
     lblSuelo_ = new QLabel;
     lblSuelo_->setObjectName(QStringLiteral("lblSuelo"));
     lblSuelo_->setWordWrap(true);
     lblSuelo_->setStyleSheet(QStringLiteral("color: #1F3A68; font-size: 10pt;"));
-    derecha->addWidget(lblSuelo_, 1);
+    arriba->addSpacing(6);
+    arriba->addWidget(lblSuelo_, 1);
+    raiz->addLayout(arriba, 1);
     auto* botones = new QHBoxLayout;
     cmdButacas_ = new QPushButton(QStringLiteral("Definir butacas"));
     cmdButacas_->setObjectName(QStringLiteral("cmdButacas"));
@@ -62,7 +61,7 @@ frmSuelo::frmSuelo(Marco& marco) : QDialog(marco.Propietario()) {
         b->setAutoDefault(false);
         botones->addWidget(b);
     }
-    derecha->addLayout(botones);
+    raiz->addLayout(botones);
 
     if (e.Recinto.HayButacas) {
         lblSuelo_->setText(

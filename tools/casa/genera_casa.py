@@ -174,7 +174,7 @@ def buenas_practicas():
 def butaca():
     """A seat seen from the side and in front, with arrows for its length, its width and the aisle."""
     c = []
-    c.append(f'<rect width="420" height="300" fill="#F4F6FA"/>')
+    c.append(f'<rect x="-2" y="-2" width="424" height="304" fill="#F4F6FA" stroke="none"/>')
     c.append(f'<polygon points="0,250 420,250 420,300 0,300" fill="#E3E8F0"/>')
 
     def asiento(x, y, escala=1.0, color=AZUL):
@@ -200,13 +200,13 @@ def butaca():
              f'<rect x="320" y="206" width="8" height="44" fill="#59657A"/><rect x="378" y="206" width="8" height="44" fill="#59657A"/>')
     c.append(flecha(312, 100, 394, 100, NARANJA))
     c.append(f'<text x="210" y="30" font-family="{FUENTE}" font-size="14" font-weight="bold" fill="{AZUL_OSCURO}" text-anchor="middle">Medidas de las butacas (cm)</text>')
-    return svg(420, 300, "".join(c), fondo=None)
+    return svg(420, 300, "".join(c), fondo="#F4F6FA")
 
 
 def disposicion(tipo):
     """A floor seen from above with a block of seats centred, against a wall or in a corner."""
     W, H = 180, 140
-    c = [f'<rect width="{W}" height="{H}" fill="#FFFFFF"/>',
+    c = [
          f'<rect x="10" y="10" width="{W - 20}" height="{H - 20}" fill="{GRIS_AZUL}" stroke="{AZUL_OSCURO}" stroke-width="3"/>']
     filas, columnas = 4, 6
     bw, bh = 72, 52

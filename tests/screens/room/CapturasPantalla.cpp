@@ -1,6 +1,9 @@
 // Saves pictures of the room screen in its main states, to look at it without a display:
 //   QT_QPA_PLATFORM=offscreen build/tests/room_capturas <folder>
 #include "common/MarcoPrueba.h"
+#include "screens/coverings/frmButacas.h"
+#include "screens/coverings/frmParedes.h"
+#include "screens/coverings/frmSuelo.h"
 #include "screens/room/frmCalculoAvanzado.h"
 
 #include <QApplication>
@@ -68,6 +71,43 @@ int main(int argc, char** argv) {
         Cubre(m, w, Superficie::Suelo, 0, techo, 0.06f, "Parquet sobre rastreles");
         w.findChild<QPushButton*>(QStringLiteral("cmdCalcular"))->click();
         Guarda(w, carpeta, caso == 0 ? "room_cumple" : "room_no_cumple");
+    }
+    {
+        MarcoPrueba m;
+        m.estado.Recinto.Ancho = 4.0f;
+        m.estado.Recinto.Largo = 5.0f;
+        m.estado.Recinto.Alto = 3.0f;
+        m.estado.Recinto.Techo[0].Nombre = "Forjado de hormigón visto";
+        m.estado.Recinto.Techo[0].Superficie = 6.0f;
+        frmParedes techo(m, Superficie::Techo, std::nullopt);
+        techo.show();
+        auto* cbo = techo.findChild<QComboBox*>(QStringLiteral("cboRevestimientos"));
+        cbo->setFocus();
+        QTest::keyClick(cbo, Qt::Key_Down);
+        auto* area = techo.findChild<QLineEdit*>(QStringLiteral("txtAreaRevestimiento"));
+        area->clear();
+        QTest::keyClicks(area, QStringLiteral("9,5"));
+        Guarda(techo, carpeta, "editor_techo");
+        area->clear();
+        QTest::keyClicks(area, QStringLiteral("25"));
+        Guarda(techo, carpeta, "editor_techo_excede");
+        techo.reject();
+        frmParedes paredes(m, Superficie::Paredes, std::nullopt);
+        paredes.show();
+        Guarda(paredes, carpeta, "editor_paredes");
+        paredes.reject();
+        frmSuelo suelo(m);
+        suelo.show();
+        Guarda(suelo, carpeta, "eleccion_suelo");
+        frmButacas butacas(m);
+        butacas.show();
+        for (auto [n, t] :
+             {std::pair{"txtLargo", "50"}, {"txtAncho", "55"}, {"txtPasillo", "45"}, {"txtFilas", "8"}}) {
+            auto* e = butacas.findChild<QLineEdit*>(QLatin1String(n));
+            e->clear();
+            QTest::keyClicks(e, QLatin1String(t));
+        }
+        Guarda(butacas, carpeta, "editor_butacas");
     }
     return 0;
 }
