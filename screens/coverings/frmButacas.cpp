@@ -69,6 +69,8 @@ frmButacas::frmButacas(Marco& marco) : QDialog(marco.Propietario()), marco_(marc
         opt_.at(static_cast<std::size_t>(d - 1))->setChecked(true);
     }
     txtLargo_->setFocus();
+    if (r.NumeroButacas == 0)
+        txtLargo_->selectAll(); // the first box starts empty for typing: what is typed replaces its "0"
 }
 
 EstadoPrograma& frmButacas::E() {

@@ -41,7 +41,11 @@ const QString kTextoAltoCambio =
     QStringLiteral("Introduzca el alto del recinto en METROS (por ejemplo 3,5 metros).");
 const QString kTextoLista = QStringLiteral("Escoja un material de la lista para modificarlo.");
 const QString kTextoNuevo = QStringLiteral("Definir un nuevo revestimiento");
-const QString kListaLlena = QStringLiteral("Sin ranuras libres: modifique o borre uno");
+const QString kListaLlena = QStringLiteral("No caben más revestimientos");
+
+const QString kAyudaBoton[3] = {QStringLiteral("Añadir un revestimiento al techo"),
+                                QStringLiteral("Añadir un revestimiento a las paredes"),
+                                QStringLiteral("Añadir un revestimiento al suelo")};
 
 const char* const kArchivoCasa[3] = {"CasaTecho.jpg", "CasaParedes.jpg", "CasaSuelo.jpg"};
 
@@ -735,6 +739,12 @@ void frmCalculoAvanzado::AplicaSuperficies() {
         boton->setEnabled(!hecha && hayRanura);
         boton->setText(hecha || hayRanura ? kTextoNuevo : kListaLlena);
         boton->setAccessibleName(boton->text());
+        boton->setToolTip(
+            hecha || hayRanura
+                ? kAyudaBoton[s]
+                : QStringLiteral("Esta superficie ya tiene %1 revestimientos, el máximo: modifique o "
+                                 "borre uno para añadir otro.")
+                      .arg(MaxRevestimientos(superficie)));
     }
     ActualizaPasos();
 }

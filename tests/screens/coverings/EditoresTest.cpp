@@ -298,7 +298,8 @@ private slots:
         p.w->TrasEditor();
         QPushButton* techo = C<QPushButton>(p.w.get(), "cmdTecho");
         QVERIFY(!techo->isEnabled());
-        QCOMPARE(techo->text(), QStringLiteral("Sin ranuras libres: modifique o borre uno"));
+        QCOMPARE(techo->text(), QStringLiteral("No caben más revestimientos"));
+        QVERIFY(techo->toolTip().contains(QStringLiteral("6 revestimientos")));
         QCOMPARE(p.lista("cboTecho")->count(), 6);
         QVERIFY(p.visible("lblPendiente2"));
     }

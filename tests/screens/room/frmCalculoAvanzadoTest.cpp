@@ -3,10 +3,13 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QtTest>
 
 #include <memory>
@@ -387,6 +390,23 @@ private slots:
         QCOMPARE(p.marco.navegacion.back(), (std::pair<char, Etapa>{'M', Etapa::Seleccion}));
         QVERIFY(p.marco.actual[2] && p.marco.habilitada[2] && !p.marco.actual[1]);
         QCOMPARE(p.r().TiempoFinal, 0.0f);
+    }
+
+    void ArchivoDeTiposIlegibleSeMuestraYNoHayTipos() {
+        QTemporaryDir carpeta;
+        QVERIFY(QDir(carpeta.path()).mkdir(QStringLiteral("Datos")));
+        QFile malo(carpeta.path() + QStringLiteral("/Datos/Recintos.dat"));
+        QVERIFY(malo.open(QIODevice::WriteOnly));
+        malo.write("Codigo;Tipo de recinto;Reservado\r\n1;Aula;0\r\ndos;Aula con butacas;0\r\n");
+        malo.close();
+        MarcoPrueba marco;
+        marco.estado.RutaPrograma = carpeta.path().toStdString() + "/";
+        frmCalculoAvanzado w(marco);
+        QCOMPARE(marco.mensajes.size(), 1);
+        QVERIFY2(marco.mensajes[0].contains(QStringLiteral("Recintos.dat")), qPrintable(marco.mensajes[0]));
+        QCOMPARE(w.findChild<QComboBox*>(QStringLiteral("cboRecinto"))->count(), 0);
+        QCOMPARE(w.findChild<QPushButton*>(QStringLiteral("cmdCalcular"))->text(),
+                 QStringLiteral("Faltan 5 de 6 Pasos"));
     }
 
     void AyudaYDescarga() {
