@@ -120,6 +120,9 @@ class EditoresTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A machine with a decimal point: the program reads and writes decimal commas all the same.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
     // 5 × 4 × 3 m: ceiling 20 m², typed whole, completes the ceiling step.
     void TechoDe20CubiertoEntero() {
         Pantalla p(0, "4", "5", "3");

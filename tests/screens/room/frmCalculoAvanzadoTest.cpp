@@ -88,6 +88,9 @@ class frmCalculoAvanzadoTest : public QObject {
     Q_OBJECT
 
 private slots:
+    // A machine with a decimal point: the program reads and writes decimal commas all the same.
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
     void CargaConUnPasoHecho() {
         Pantalla p;
         QCOMPARE(p.w->windowTitle(), QStringLiteral("Introducción de datos"));
