@@ -336,6 +336,7 @@ void frmCalculoAvanzado::ConstruyeControles() {
     guia->setObjectName(QStringLiteral("panelGuia"));
     guia->setFixedWidth(kTamanoCasa.width());
     guia->setMinimumHeight(92);
+    guia->setMaximumHeight(130);
     auto* g = new QHBoxLayout(guia);
     g->setContentsMargins(10, 8, 10, 8);
     g->setSpacing(10);
@@ -368,9 +369,12 @@ void frmCalculoAvanzado::ConstruyeControles() {
     lblAtencion_->hide();
 
     // ---- Right: the coverings lists, the calculation and its results
-    auto* derecha = new QVBoxLayout;
+    auto* columnaDerecha = new QWidget;
+    columnaDerecha->setMaximumWidth(620);
+    auto* derecha = new QVBoxLayout(columnaDerecha);
+    derecha->setContentsMargins(0, 0, 0, 0);
     derecha->setSpacing(0);
-    raiz->addLayout(derecha, 1);
+    raiz->addWidget(columnaDerecha, 1);
     derecha->addWidget(Cabecera(QStringLiteral("  REVESTIMIENTOS"), "lblRevestimientos"));
     auto* revest = new QFrame;
     revest->setObjectName(QStringLiteral("panelRevestimientos"));
@@ -514,13 +518,15 @@ void frmCalculoAvanzado::ConstruyeControles() {
     cmdCumplimiento_->installEventFilter(this);
     connect(cmdCumplimiento_, &QPushButton::clicked, this, &frmCalculoAvanzado::PulsaCumplimiento);
     res->addWidget(cmdCumplimiento_, 4, 0, 1, 4);
-    res->setColumnStretch(0, 1);
     res->setColumnStretch(3, 1);
     ColorCumplimiento(160, 181, 170);
     derecha->addStretch();
 
     lblResultados_->hide();
     pctResultados_->hide();
+    // On wide screens the three columns stay together in the middle.
+    raiz->insertStretch(0, 0);
+    raiz->addStretch(0);
 }
 
 void frmCalculoAvanzado::CargaTipos() {

@@ -38,7 +38,9 @@ void Cubre(MarcoPrueba& m, frmCalculoAvanzado& w, Superficie s, int ranura, floa
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const QString carpeta = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral(".");
-    const QSize tamano(1366, 660);
+    // Optional width and height of the screen (the room screen inside the main window at 1366 × 768).
+    const QSize tamano(argc > 3 ? QString::fromLocal8Bit(argv[2]).toInt() : 1366,
+                       argc > 3 ? QString::fromLocal8Bit(argv[3]).toInt() : 660);
     {
         MarcoPrueba m;
         frmCalculoAvanzado w(m);
