@@ -213,6 +213,10 @@ private slots:
         // typing the length again counts the dimensions once more
         QTest::keyClicks(p.c<QLineEdit>("txtLargo"), QStringLiteral("4"));
         QCOMPARE(p.calcular(), QStringLiteral("Faltan 3 de 6 Pasos"));
+        // a click in the box in use starts its value afresh
+        QTest::mouseClick(p.c<QLineEdit>("txtLargo"), Qt::LeftButton);
+        QVERIFY(p.c<QLineEdit>("txtLargo")->text().isEmpty());
+        QCOMPARE(p.calcular(), QStringLiteral("Faltan 4 de 6 Pasos"));
     }
 
     // Text made of allowed keys that is not a number, pasted letters, absurd lengths: never a crash,
