@@ -1,0 +1,91 @@
+#include "frmSuelo.h"
+
+#include "model/EstadoPrograma.h"
+#include "screens/common/Marco.h"
+#include "screens/common/Utilidades.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace kai {
+
+frmSuelo::frmSuelo(Marco& marco) : QDialog(marco.Propietario()) {
+    const EstadoPrograma& e = marco.Estado();
+    setObjectName(QStringLiteral("frmSuelo"));
+    setModal(true);
+    setFixedSize(565, 174);
+    setWindowTitle(QStringLiteral("¿Qué revestimiento del suelo quiere modificar?"));
+    setFont(QFont(FamiliaInterfaz(), 9));
+    setStyleSheet(QStringLiteral(
+        "QDialog#frmSuelo { background: white; }"
+        "QPushButton { background: white; border: 1px solid #2F5D9B; border-radius: 4px; padding: 6px 12px; "
+        "color: #1F3A68; }"
+        "QPushButton:disabled { color: #8A94A6; border-color: #B9C3D3; background: #F4F6F9; }"
+        "QPushButton:focus { border: 2px solid #E07B39; }"));
+
+    auto* raiz = new QVBoxLayout(this);
+    raiz->setContentsMargins(16, 14, 16, 14);
+    raiz->setSpacing(14);
+    auto imagen = [&e](const char* nombre, const char* archivo) {
+        auto* l = new QLabel;
+        l->setObjectName(QLatin1String(nombre));
+        l->setAccessibleName(QStringLiteral("Dibujo"));
+        l->setPixmap(CargaImagen(RutaAsset(e, {"Imagenes", "Casa", archivo}), QSize(110, 80))
+                         .scaled(96, 72, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+        return l;
+    };
+    auto* arriba = new QHBoxLayout;
+    arriba->setSpacing(10);
+    arriba->addWidget(imagen("imgButacas", "ButacasPared.jpg"));
+    arriba->addWidget(imagen("imgSuelo", "CasaSuelo.jpg"));
+    lblSuelo_ = new QLabel;
+    lblSuelo_->setObjectName(QStringLiteral("lblSuelo"));
+    lblSuelo_->setWordWrap(true);
+    lblSuelo_->setStyleSheet(QStringLiteral("color: #1F3A68; font-size: 10pt;"));
+    arriba->addSpacing(6);
+    arriba->addWidget(lblSuelo_, 1);
+    raiz->addLayout(arriba, 1);
+    auto* botones = new QHBoxLayout;
+    cmdButacas_ = new QPushButton(QStringLiteral("Definir butacas"));
+    cmdButacas_->setObjectName(QStringLiteral("cmdButacas"));
+    cmdButacas_->setToolTip(QStringLiteral("Definir las butacas del recinto"));
+    cmdParedes_ = new QPushButton(QStringLiteral("Definir suelo"));
+    cmdParedes_->setObjectName(QStringLiteral("cmdParedes"));
+    cmdParedes_->setToolTip(QStringLiteral("Definir revestimiento del suelo"));
+    Command1_ = new QPushButton(QStringLiteral("Cancelar"));
+    Command1_->setObjectName(QStringLiteral("Command1"));
+    for (QPushButton* b : {cmdButacas_, cmdParedes_, Command1_}) {
+        b->setAccessibleName(b->text());
+        b->setAutoDefault(false);
+        botones->addWidget(b);
+    }
+    raiz->addLayout(botones);
+
+    if (e.Recinto.HayButacas) {
+        lblSuelo_->setText(
+            QStringLiteral("Ya ha definido las butacas de su recinto. Si lo desea puede modificarlas "
+                           "o añadir el revestimiento del suelo que queda."));
+        cmdParedes_->setEnabled(true);
+        cmdParedes_->setFocus();
+    } else {
+        lblSuelo_->setText(QStringLiteral("Puesto que ha seleccionado un tipo de recinto con butacas, deberá "
+                                          "primero definir las butacas que tendrá su proyecto."));
+        cmdParedes_->setEnabled(false);
+        cmdButacas_->setFocus();
+    }
+    lblSuelo_->setAccessibleName(lblSuelo_->text());
+
+    connect(cmdButacas_, &QPushButton::clicked, this, [this] {
+        eleccion_ = EleccionSuelo::Butacas;
+        accept();
+    });
+    connect(cmdParedes_, &QPushButton::clicked, this, [this] {
+        eleccion_ = EleccionSuelo::Suelo;
+        accept();
+    });
+    connect(Command1_, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+} // namespace kai
