@@ -2,10 +2,10 @@
 #include "MDIFORM1.h"
 #include "catalogue/frmIndiceCatalogo.h"
 #include "screens/report/frmInformedeResultados.h"
+#include "screens/room/frmCalculoAvanzado.h"
 #include "screens/solutions/frmSolucionesProyecto.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QDir>
 #include <QLibraryInfo>
 #include <QLocale>
@@ -34,31 +34,10 @@ void CargaTraduccionesQt(QApplication& app) {
         QApplication::installTranslator(traductor);
 }
 
-// Stage 1 until the room definition screen is registered: an empty child window that behaves as the
-// room screen does towards the tabs.
-class EtapaVacia : public QWidget {
-public:
-    explicit EtapaVacia(kai::Marco& marco) : marco_(marco) {
-        setWindowTitle(QStringLiteral("Introducción de datos"));
-        setStyleSheet(QStringLiteral("background: white;"));
-        marco_.PestanaActual(1, true);
-    }
-
-protected:
-    void closeEvent(QCloseEvent* evento) override {
-        marco_.PestanaActual(1, false);
-        marco_.PestanaHabilitada(1, false);
-        evento->accept();
-    }
-
-private:
-    kai::Marco& marco_;
-};
-
 // Every screen the main window hosts, registered once. A new stage screen or the catalogue adds its
 // line here.
 void RegistraPantallas(kai::MDIFORM1& marco) {
-    marco.RegistraEtapa(kai::Etapa::Introduccion, [](kai::Marco& m) { return new EtapaVacia(m); });
+    marco.RegistraEtapa(kai::Etapa::Introduccion, kai::CreaIntroduccion);
     marco.RegistraEtapa(kai::Etapa::Seleccion, kai::CreaSeleccion);
     marco.RegistraEtapa(kai::Etapa::Informe, kai::CreaInforme);
     marco.RegistraCatalogo(kai::AbreCatalogo);
