@@ -96,4 +96,12 @@ std::optional<std::int16_t> NumeroButacasDe(double filas, double columnas) {
     return static_cast<std::int16_t>(n);
 }
 
+void QuitaRevestimiento(GrupoRevestimientos& grupo, int ranura, Superficie s) {
+    for (auto i = static_cast<std::size_t>(ranura); i + 1 < grupo.Ranura.size(); ++i)
+        grupo.Ranura.at(i) = grupo.Ranura.at(i + 1);
+    RanuraRevestimiento vacia;
+    vacia.Cubrible = s == Superficie::Techo; // a free ceiling slot is marked, as in a fresh room
+    grupo.Ranura.back() = vacia;
+}
+
 } // namespace kai

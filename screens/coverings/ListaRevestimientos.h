@@ -24,6 +24,10 @@ std::string TextoLinea(const RanuraRevestimiento& ranura);
 // positions are derived from slots, so line n always opens the slot it shows.
 std::vector<LineaLista> LineasLista(const GrupoRevestimientos& grupo);
 
+// Removes the covering of a slot and moves the later ones up one slot, so a table never has a gap: the
+// report lists a surface's coverings up to its first free slot, and a gap would drop the ones after it.
+void QuitaRevestimiento(GrupoRevestimientos& grupo, int ranura, Superficie s);
+
 // Area of a surface (m²): ceiling and floor Largo × Ancho, walls (Largo + Ancho) × (Alto + Alto).
 float AreaSuperficie(const Recinto& r, Superficie s);
 

@@ -416,9 +416,7 @@ void frmParedes::Cancelar() {
 
 void frmParedes::Borrar() {
     cierreCaja_ = false;
-    RanuraRevestimiento vacia;
-    vacia.Cubrible = superficie_ == Superficie::Techo;
-    Slot() = vacia;
+    QuitaRevestimiento(E().Recinto.Grupo(superficie_), ranura_, superficie_);
     E().TextoRevestimiento.clear();
     accept();
 }

@@ -235,20 +235,22 @@ private slots:
         p.abre("cboParedes", 1);
         const QStringList tras = p.lineas("cboParedes");
         QCOMPARE(tras.size(), 2);
+        // the later covering moved up: a table never keeps a gap
         QVERIFY(tras[0].endsWith(QStringLiteral("(20 m2)@0")));
-        QVERIFY(tras[1].endsWith(QStringLiteral("(20 m2)@2")));
+        QVERIFY(tras[1].endsWith(QStringLiteral("(20 m2)@1")));
+        QVERIFY(p.r().Paredes[2].Libre());
         QVERIFY(p.visible("lblPendiente3"));
         QVERIFY(C<QPushButton>(p.w.get(), "cmdParedes")->isEnabled());
 
-        // the second line now opens slot 2; a cancelled change puts it back as it was
-        const std::string nombre2 = p.r().Paredes[2].Nombre;
+        // the second line now opens slot 1; a cancelled change puts it back as it was
+        const std::string nombre2 = p.r().Paredes[1].Nombre;
         EnVentana([nombre2](QDialog* d) {
             QCOMPARE(C<QComboBox>(d, "cboRevestimientos")->currentText(), QString::fromStdString(nombre2));
             Escribe(C<QLineEdit>(d, "txtAreaRevestimiento"), QStringLiteral("5"));
             QTest::mouseClick(C<QPushButton>(d, "cmdCancelar"), Qt::LeftButton);
         });
         p.abre("cboParedes", 1);
-        QCOMPARE(p.r().Paredes[2].Superficie, 20.0f);
+        QCOMPARE(p.r().Paredes[1].Superficie, 20.0f);
         QCOMPARE(p.lineas("cboParedes"), tras);
         // the close box cancels too
         EnVentana([](QDialog* d) {
@@ -258,12 +260,12 @@ private slots:
         p.abre("cboParedes", 0);
         QCOMPARE(p.r().Paredes[0].Superficie, 20.0f);
 
-        // a new covering fills the free slot in the middle and the lines follow slot order
+        // a new covering takes the first free slot and the lines follow slot order
         EnVentana(Cubre(4, QStringLiteral("14")));
         p.pulsa("cmdParedes");
         const QStringList fin = p.lineas("cboParedes");
         QCOMPARE(fin.size(), 3);
-        QVERIFY(fin[1].endsWith(QStringLiteral("(14 m2)@1")));
+        QVERIFY(fin[2].endsWith(QStringLiteral("(14 m2)@2")));
         QVERIFY(p.visible("imgOk3"));
     }
 

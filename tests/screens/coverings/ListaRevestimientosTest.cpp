@@ -40,6 +40,26 @@ TEST(ListaRevestimientos, LinesKeepTheirSlotAfterADeletionInTheMiddle) {
     EXPECT_EQ(lineas[0].texto, "Yeso (12,5 m2)");
 }
 
+TEST(ListaRevestimientos, DeletingMovesTheLaterCoveringsUp) {
+    GrupoRevestimientos techo = IniciaRecinto().Techo;
+    Pon(techo, 0, "Yeso", 12.5f);
+    Pon(techo, 1, "Madera", 4.0f);
+    Pon(techo, 2, "Vidrio", 0.75f);
+    techo[2].Cubrible = false;
+    QuitaRevestimiento(techo, 1, Superficie::Techo);
+    EXPECT_EQ(techo[0].Nombre, "Yeso");
+    EXPECT_EQ(techo[1].Nombre, "Vidrio");
+    EXPECT_FALSE(techo[1].Cubrible); // the mark moves with its covering
+    EXPECT_TRUE(techo[2].Libre());
+    EXPECT_TRUE(techo[2].Cubrible);
+    EXPECT_EQ(techo[6], IniciaRecinto().Techo[6]);
+
+    GrupoRevestimientos paredes;
+    Pon(paredes, 6, "Ladrillo", 30.0f);
+    QuitaRevestimiento(paredes, 6, Superficie::Paredes);
+    EXPECT_EQ(paredes, GrupoRevestimientos{});
+}
+
 TEST(ListaRevestimientos, FreeSlotsOfTheCeilingStopAtSix) {
     GrupoRevestimientos techo;
     GrupoRevestimientos paredes;
