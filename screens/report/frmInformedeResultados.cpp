@@ -123,7 +123,7 @@ frmInformedeResultados::frmInformedeResultados(Marco& marco, QWidget* parent)
                       IconoAltavoz());
     cmdFinal_->setToolTip(
         QStringLiteral("Escuche un ejemplo del tiempo de reverberación después de aplicar Veltor® KAI."));
-    cmdGuardar_ = boton("cmdGuardar", QStringLiteral("Guardar con extensión *.doc"), QRect(792, 448, 217, 25),
+    cmdGuardar_ = boton("cmdGuardar", QStringLiteral("Guardar con extensión *.docx"), QRect(792, 448, 217, 25),
                         IconoDocumento());
     cmdImprimir_ =
         boton("cmdImprimir", QStringLiteral("Imprimir"), QRect(792, 560, 217, 25), IconoImpresora());

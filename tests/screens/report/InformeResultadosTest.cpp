@@ -310,7 +310,7 @@ void InformeResultadosTest::ImprimirYGuardar_NoDisponiblesHastaConectarElDocumen
     QVERIFY(!imprimir->isEnabled());
     QVERIFY(!guardar->isEnabled());
     QCOMPARE(imprimir->toolTip(), QStringLiteral("Imprimir el informe (3 pags.)"));
-    QCOMPARE(guardar->text(), QStringLiteral("Guardar con extensión *.doc"));
+    QCOMPARE(guardar->text(), QStringLiteral("Guardar con extensión *.docx"));
     int impresos = 0;
     int guardados = 0;
     m.pantalla->ConectaDocumento([&] { ++impresos; }, [&] { ++guardados; });
