@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace kai {
@@ -94,6 +95,8 @@ frmInformedeResultados::frmInformedeResultados(Marco& marco, QWidget* parent)
         Texto(pctContenedor_, "Label3", QStringLiteral("Informe resumen de resultados (pág. 2)"), {264, 280});
     lblHojaCaracteristicas_ = Texto(pctContenedor_, "lblHojaCaracteristicas",
                                     QStringLiteral("Informe resumen de resultados (pág. 3)"), {512, 280});
+    // Wide enough for the last caption in the face in use.
+    pctContenedor_->resize(std::max(729, lblHojaCaracteristicas_->geometry().right() + 1), 313);
 
     auto* imgGlobo = Control(new QLabel(this), "imgGlobo");
     imgGlobo->setGeometry(376, 416, 263, 154);
@@ -150,6 +153,8 @@ frmInformedeResultados::frmInformedeResultados(Marco& marco, QWidget* parent)
             alGuardar();
     });
 
+    // On a wider stage window the design stays together in the middle; the bands span the width.
+    lienzo_ = CentraDiseno(this, QSize(1016, 734));
     Carga();
 }
 
@@ -274,6 +279,10 @@ void frmInformedeResultados::paintEvent(QPaintEvent* evento) {
     p.setFont(marca);
     p.drawText(QRect(16, 0, 400, 34), Qt::AlignVCenter | Qt::AlignLeft,
                QStringLiteral("Informe de resultados"));
+
+    // The rest belongs to the design, centred with its controls.
+    if (lienzo_)
+        p.translate(lienzo_->pos());
 
     // Rounded frames behind the sound buttons and the document buttons.
     p.setPen(QPen(kAzulMedio, 1));
