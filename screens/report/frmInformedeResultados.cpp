@@ -287,7 +287,9 @@ void frmInformedeResultados::paintEvent(QPaintEvent* evento) {
     // Rounded frames behind the sound buttons and the document buttons.
     p.setPen(QPen(kAzulMedio, 1));
     p.setBrush(kPanel);
-    p.drawRoundedRect(QRectF(2.5, 528.5, 310, 92), 10, 10);
+    // The sound panel holds its heading whole, whatever the face in use.
+    const qreal anchoSonido = std::max(310.0, lblcal1_->geometry().right() + 8.0);
+    p.drawRoundedRect(QRectF(2.5, 528.5, anchoSonido, 92), 10, 10);
     p.drawRoundedRect(QRectF(752.5, 432.5, 260, 160), 10, 10);
 
     // The information sign beside the hints.
@@ -302,7 +304,12 @@ void frmInformedeResultados::paintEvent(QPaintEvent* evento) {
     p.drawText(QRectF(340, 430, 26, 26), Qt::AlignCenter, QStringLiteral("i"));
 
     // The badge of the good acoustic practice programme.
-    const QRectF sello(880, 606, 80, 80);
+    // Between the document panel and the bottom band; smaller when the stage window is shorter than the
+    // design (a 768-pixel display).
+    const qreal bandaInferior = height() - 36.0;
+    const qreal lado = std::clamp(bandaInferior - 593.0 - 12.0, 48.0, 80.0);
+    const qreal arriba = std::min(606.0, bandaInferior - 6.0 - lado);
+    const QRectF sello(920.0 - lado / 2, arriba, lado, lado);
     p.setPen(QPen(kVerde, 3));
     p.setBrush(Qt::white);
     p.drawEllipse(sello);
