@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMdiSubWindow>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -372,10 +373,19 @@ private slots:
         QVERIFY(mensajes.isEmpty());
     }
 
-    // No ceiling that the boards may cover: the no-solution screen, "Replantear recinto", and the same
-    // room back in front half a second later, once.
+    // No ceiling that the boards may cover: the no-solution screen, and the room screen in front half a
+    // second later, once. "Replantear recinto" keeps the room; "Reiniciar programa" starts afresh, with
+    // the tabs of a new project (tab 1 must stay reachable once the user moves on).
+    void SinSolucionVuelveALaSala_data() {
+        QTest::addColumn<QString>("boton");
+        QTest::addColumn<bool>("conserva");
+        QTest::newRow("Replantear recinto") << QStringLiteral("cmdCumplimiento") << true;
+        QTest::newRow("Reiniciar programa") << QStringLiteral("Command1") << false;
+    }
     void SinSolucionVuelveALaSala() {
-        QWidget* sala = Sala();
+        QFETCH(QString, boton);
+        QFETCH(bool, conserva);
+        const QPointer<QWidget> sala = Sala();
         DefineSala(0, "8", "6", "3");
         Cubre3(0, "48", false, 0, "84", 0, "48");
         QVERIFY(!R().Techo[0].Cubrible);
@@ -385,25 +395,35 @@ private slots:
         QTRY_VERIFY(QApplication::activeModalWidget());
         auto* noCumple = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         QCOMPARE(noCumple->objectName(), QStringLiteral("frmNoCumple"));
-        Captura(noCumple, "10-sin-solucion");
-        Captura(marco.get(), "11-marco-sin-solucion");
+        if (conserva) {
+            Captura(noCumple, "10-sin-solucion");
+            Captura(marco.get(), "11-marco-sin-solucion");
+        }
         QVERIFY(!marco->TimerMDI()->isActive());
-        Pulsa(noCumple, "cmdCumplimiento");
+        QTest::mouseClick(C<QPushButton>(noCumple, boton), Qt::LeftButton);
         QApplication::processEvents();
         Descarta();
         QVERIFY(!Seleccion());
         QVERIFY(marco->TimerMDI()->isActive());
-        CompruebaPestanas({true, false, false}, {true, true, false});
-        QTRY_VERIFY(sala->isVisible());
+        QTRY_VERIFY(Sala() && Sala()->isVisible());
         QVERIFY(!marco->TimerMDI()->isActive());
-        QCOMPARE(Sala(), sala);
-        EnFrente(sala, QStringLiteral("Introducción de datos"));
-        QCOMPARE(R().Ancho, 8.0f);
-        QCOMPARE(Lineas(C<QComboBox>(sala, "cboTecho")),
-                 QStringLiteral("Enlucido de yeso liso bajo forjado (48 m2)"));
-        QCOMPARE(C<QPushButton>(sala, "cmdCalcular")->text(), QStringLiteral("Calcular"));
-        QVERIFY(mensajes.isEmpty());
+        EnFrente(Sala(), QStringLiteral("Introducción de datos"));
         QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(mensajes.isEmpty());
+        if (conserva) {
+            QCOMPARE(Sala(), sala.data());
+            CompruebaPestanas({true, false, false}, {true, true, false});
+            QCOMPARE(R().Ancho, 8.0f);
+            QCOMPARE(Lineas(C<QComboBox>(sala, "cboTecho")),
+                     QStringLiteral("Enlucido de yeso liso bajo forjado (48 m2)"));
+            QCOMPARE(C<QPushButton>(sala, "cmdCalcular")->text(), QStringLiteral("Calcular"));
+        } else {
+            QVERIFY(!sala);
+            CompruebaPestanas({true, false, false}, {true, false, false});
+            QCOMPARE(R().Ancho, 0.0f);
+            QCOMPARE(C<QComboBox>(Sala(), "cboTecho")->count(), 0);
+            QCOMPARE(C<QPushButton>(Sala(), "cmdCalcular")->text(), QStringLiteral("Faltan 5 de 6 Pasos"));
+        }
     }
 
     // A classroom with its seats: the floor-or-seats choice, the seats editor, the rest of the floor.
