@@ -5,6 +5,7 @@
 
 #include "model/EstadoPrograma.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -16,6 +17,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QLocale>
 #include <QMdiSubWindow>
 #include <QPointer>
@@ -296,6 +298,15 @@ private slots:
         });
         QTest::mouseClick(C<QLabel>(informe, "Picture1"), Qt::LeftButton);
 
+        // The other two previews open the product's sheet and the data sheet of the general method.
+        for (auto [vista, visor] :
+             {std::pair{"Picture2", "frmVerCaracteristicas"}, {"Picture3", "frmVerFichaGeneral"}}) {
+            QString abierto;
+            EnVentana([&abierto](QDialog* d) { abierto = d->objectName(); });
+            QTest::mouseClick(C<QLabel>(informe, vista), Qt::LeftButton);
+            QCOMPARE(abierto, QLatin1String(visor));
+        }
+
         // "Guardar": the save dialog, the document written, the word processor asked to open it.
         QTemporaryDir carpeta;
         QVERIFY(carpeta.isValid());
@@ -343,6 +354,22 @@ private slots:
         QCOMPARE(C<QComboBox>(nueva, "cboTecho")->count(), 0);
         QCOMPARE(C<QPushButton>(nueva, "cmdCalcular")->text(), pasosIniciales);
         QVERIFY(!C<QWidget>(nueva, "pctResultados")->isVisible());
+        QVERIFY(mensajes.isEmpty());
+    }
+
+    // "Ver" > "Catálogo": the catalogue's index, modal over the frame.
+    void CatalogoDesdeElMenu() {
+        QAction* catalogo = marco->findChild<QAction*>(QStringLiteral("VerCatalogo"));
+        QVERIFY(catalogo && catalogo->isEnabled());
+        catalogo->trigger();
+        auto* indice = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(indice);
+        QCOMPARE(indice->objectName(), QStringLiteral("frmIndiceCatalogo"));
+        QVERIFY(C<QListWidget>(indice, "cboProductos")->count() > 0);
+        Captura(indice, "15-catalogo");
+        indice->close();
+        QApplication::processEvents();
+        QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(mensajes.isEmpty());
     }
 
