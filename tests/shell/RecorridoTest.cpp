@@ -328,6 +328,32 @@ private slots:
         QCOMPARE(documento.read(2), QByteArray("PK"));
         QCOMPARE(abiertos, QList<QUrl>{QUrl::fromLocalFile(ruta)});
 
+        // Tab 2: the list again, the report gone; another product goes to a new report with it.
+        ClicPestana(2);
+        Descarta();
+        QVERIFY(!Informe());
+        seleccion = Seleccion();
+        EnFrente(seleccion, QStringLiteral("Selección del producto VELTOR® KAI"));
+        CompruebaPestanas({false, true, false}, {true, true, false});
+        QTest::qWait(20);
+        QVERIFY(!QApplication::activeModalWidget());
+        auto* segunda = C<QRadioButton>(seleccion, "optEleccion(1)");
+        QTest::mouseClick(segunda, Qt::LeftButton);
+        hoja = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(hoja);
+        QTest::keyClick(hoja, Qt::Key_Escape);
+        QApplication::processEvents();
+        QVERIFY(segunda->isChecked());
+        QVERIFY(!C<QRadioButton>(seleccion, "optEleccion(0)")->isChecked());
+        Pulsa(seleccion, "cmdContinuar");
+        QTRY_VERIFY(Informe());
+        Descarta();
+        QVERIFY(!Seleccion());
+        EnFrente(Informe(), QStringLiteral("Informe de resultados"));
+        CompruebaPestanas({false, false, true}, {true, true, true});
+        QVERIFY(R().ProductoElegido.rfind(segunda->accessibleName().toStdString() + ' ', 0) == 0);
+        QVERIFY(R().TiempoFinal <= R().TiempoExigido);
+
         // Tab 1: the product is dropped, the same room comes back, the report goes.
         ClicPestana(1);
         Descarta();
