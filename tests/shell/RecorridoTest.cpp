@@ -345,13 +345,14 @@ private slots:
         QApplication::processEvents();
         QVERIFY(segunda->isChecked());
         QVERIFY(!C<QRadioButton>(seleccion, "optEleccion(0)")->isChecked());
+        const std::string otro = segunda->accessibleName().toStdString();
         Pulsa(seleccion, "cmdContinuar");
         QTRY_VERIFY(Informe());
         Descarta();
         QVERIFY(!Seleccion());
         EnFrente(Informe(), QStringLiteral("Informe de resultados"));
         CompruebaPestanas({false, false, true}, {true, true, true});
-        QVERIFY(R().ProductoElegido.rfind(segunda->accessibleName().toStdString() + ' ', 0) == 0);
+        QVERIFY2(R().ProductoElegido.rfind(otro + ' ', 0) == 0, R().ProductoElegido.c_str());
         QVERIFY(R().TiempoFinal <= R().TiempoExigido);
 
         // Tab 1: the product is dropped, the same room comes back, the report goes.
