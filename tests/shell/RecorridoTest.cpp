@@ -192,6 +192,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
+        QApplication::setQuitOnLastWindowClosed(false);
         // The word processor of the desktop: what the report screen asks it to open is recorded.
         QDesktopServices::setUrlHandler(QStringLiteral("file"), this, "AbreDocumento");
     }
@@ -212,6 +213,9 @@ private slots:
         QApplication::processEvents();
     }
     void cleanup() {
+        // Closing the frame runs the closing handlers of the screens still loaded.
+        marco->close();
+        Descarta();
         marco.reset();
         Descarta();
     }
@@ -425,6 +429,17 @@ private slots:
         EnVentana([](QDialog* d) { QCOMPARE(d->objectName(), QStringLiteral("frmVerInformeSimple")); });
         QTest::mouseClick(C<QLabel>(informe, "Picture1"), Qt::LeftButton);
         QVERIFY(mensajes.isEmpty());
+
+        // A new project straight from the report.
+        marco->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(marco.get()));
+        QTest::keyClick(marco.get(), Qt::Key_U, Qt::ControlModifier);
+        Descarta();
+        QVERIFY(!Informe());
+        EnFrente(Sala(), QStringLiteral("Introducción de datos"));
+        CompruebaPestanas({true, false, false}, {true, false, false});
+        QCOMPARE(R().Ancho, 0.0f);
+        QVERIFY(!R().Cumple);
     }
 
     // No ceiling that the boards may cover: the no-solution screen, and the room screen in front half a
