@@ -899,6 +899,10 @@ void frmCalculoAvanzado::ActualizaCumplimiento() {
         return;
     const bool vigente = calculado_.has_value() && *calculado_ == R();
     cmdCumplimiento_->setEnabled(vigente);
+    // Tab 2 would search for products on the changed room with the old results, and the report would mix
+    // them: it waits, like the button, for the next hand-off.
+    if (!vigente && calculado_.has_value())
+        marco_.PestanaHabilitada(2, false);
     if (!vigente && TimerParpadear_ && TimerParpadear_->isActive()) {
         TimerParpadear_->stop();
         ColorCumplimiento(160, 181, 170);

@@ -369,6 +369,27 @@ private slots:
         CompruebaPestanas({true, false, false}, {true, true, false});
         QCOMPARE(R().Ancho, 8.0f);
 
+        // The room changes (another ceiling): the old results no longer hold, so neither the compliance
+        // button nor tab 2 lead on until the room is calculated again.
+        EnVentana(Cubre(1, "48", true));
+        QComboBox* techo = C<QComboBox>(sala, "cboTecho");
+        techo->setFocus(Qt::TabFocusReason);
+        emit techo->activated(0);
+        QCOMPARE(Lineas(techo), QStringLiteral("Enlucido de yeso sobre enlistonado (48 m2)"));
+        QVERIFY(!C<QPushButton>(sala, "cmdCumplimiento")->isEnabled());
+        CompruebaPestanas({true, false, false}, {true, false, false});
+        ClicPestana(2);
+        QVERIFY(!Seleccion());
+        Calcula();
+        Pulsa(sala, "cmdCumplimiento");
+        QApplication::processEvents();
+        EnFrente(Seleccion(), QStringLiteral("Selección del producto VELTOR® KAI"));
+        CompruebaPestanas({false, true, false}, {true, true, false});
+        QTest::qWait(20);
+        ClicPestana(1);
+        Descarta();
+        EnFrente(sala, QStringLiteral("Introducción de datos"));
+
         // Ctrl+U: a new project, as on start-up. The frame is the active window again once the dialogs
         // have gone (a window manager does it; the offscreen platform does not).
         marco->activateWindow();
