@@ -409,6 +409,58 @@ private slots:
         QVERIFY(mensajes.isEmpty());
     }
 
+    // The simplified method and the common area (absorption per volume) through to their report.
+    void OtrosCalculosHastaElInforme_data() {
+        QTest::addColumn<int>("tipo");
+        QTest::addColumn<bool>("simplificado");
+        QTest::addColumn<QString>("resultado");
+        QTest::addColumn<QString>("ficha");
+        QTest::newRow("aula, método simplificado")
+            << 0 << true << QStringLiteral("Alpha del techo") << QStringLiteral("frmVerFichaSimplificado");
+        QTest::newRow("zona común") << 6 << false << QStringLiteral("Absorción Equivalente")
+                                    << QStringLiteral("frmVerFichaGeneral");
+    }
+    void OtrosCalculosHastaElInforme() {
+        QFETCH(int, tipo);
+        QFETCH(bool, simplificado);
+        QFETCH(QString, resultado);
+        QFETCH(QString, ficha);
+        QWidget* sala = Sala();
+        DefineSala(tipo, "8", "6", "3");
+        if (simplificado)
+            QTest::mouseClick(C<QRadioButton>(sala, "optSimplificado"), Qt::LeftButton);
+        QCOMPARE(R().MetodoGeneral, !simplificado);
+        Cubre3(0, "48", true, 0, "84", 0, "48");
+        Calcula();
+        QVERIFY(!R().Cumple);
+        QCOMPARE(C<QLabel>(sala, "lblcal2")->text(), resultado);
+        Pulsa(sala, "cmdCumplimiento");
+        QApplication::processEvents();
+        QWidget* seleccion = Seleccion();
+        EnFrente(seleccion, QStringLiteral("Selección del producto VELTOR® KAI"));
+        QTest::qWait(20);
+        QVERIFY(!QApplication::activeModalWidget());
+        QTest::mouseClick(C<QRadioButton>(seleccion, "optEleccion(0)"), Qt::LeftButton);
+        auto* hoja = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        QVERIFY(hoja);
+        hoja->close();
+        QApplication::processEvents();
+        Pulsa(seleccion, "cmdContinuar");
+        QTRY_VERIFY(Informe());
+        Descarta();
+        EnFrente(Informe(), QStringLiteral("Informe de resultados"));
+        CompruebaPestanas({false, false, true}, {true, true, true});
+        QVERIFY(!R().ProductoElegido.empty());
+        QString abierto;
+        EnVentana([&abierto](QDialog* d) { abierto = d->objectName(); });
+        QTest::mouseClick(C<QLabel>(Informe(), "Picture3"), Qt::LeftButton);
+        QCOMPARE(abierto, ficha);
+        EnVentana([&abierto](QDialog* d) { abierto = d->objectName(); });
+        QTest::mouseClick(C<QLabel>(Informe(), "Picture1"), Qt::LeftButton);
+        QCOMPARE(abierto, QStringLiteral("frmVerInforme"));
+        QVERIFY(mensajes.isEmpty());
+    }
+
     // "Ver" > "Catálogo": the catalogue's index, modal over the frame.
     void CatalogoDesdeElMenu() {
         QAction* catalogo = marco->findChild<QAction*>(QStringLiteral("VerCatalogo"));
