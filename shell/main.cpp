@@ -1,9 +1,6 @@
 #include "Arranque.h"
 #include "MDIFORM1.h"
-#include "catalogue/frmIndiceCatalogo.h"
-#include "screens/report/frmInformedeResultados.h"
-#include "screens/room/frmCalculoAvanzado.h"
-#include "screens/solutions/frmSolucionesProyecto.h"
+#include "Pantallas.h"
 
 #include <QApplication>
 #include <QDir>
@@ -34,15 +31,6 @@ void CargaTraduccionesQt(QApplication& app) {
         QApplication::installTranslator(traductor);
 }
 
-// Every screen the main window hosts, registered once. A new stage screen or the catalogue adds its
-// line here.
-void RegistraPantallas(kai::MDIFORM1& marco) {
-    marco.RegistraEtapa(kai::Etapa::Introduccion, kai::CreaIntroduccion);
-    marco.RegistraEtapa(kai::Etapa::Seleccion, kai::CreaSeleccion);
-    marco.RegistraEtapa(kai::Etapa::Informe, kai::CreaInforme);
-    marco.RegistraCatalogo(kai::AbreCatalogo);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -59,7 +47,7 @@ int main(int argc, char* argv[]) {
     CargaTraduccionesQt(app);
 
     kai::MDIFORM1 ventana(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
-    RegistraPantallas(ventana);
+    kai::RegistraPantallas(ventana);
     kai::Arranque arranque(ventana);
     arranque.Inicia();
     return QApplication::exec();

@@ -4,10 +4,15 @@
 #include "model/FormatoNumeros.h"
 #include "model/Rutas.h"
 
+#include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QPainter>
+#include <QWidget>
+
+#include <algorithm>
+#include <vector>
 
 namespace kai {
 
@@ -76,6 +81,58 @@ QString FamiliaInterfaz() {
         return QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
     }();
     return familia;
+}
+
+namespace {
+
+// Keeps the canvas of a fixed-design screen centred and its full-width widgets as wide as the screen.
+class Centrador : public QObject {
+public:
+    Centrador(QWidget* pantalla, QWidget* lienzo, std::vector<QWidget*> fuera)
+        : QObject(pantalla), pantalla_(pantalla), lienzo_(lienzo), fuera_(std::move(fuera)) {
+        pantalla_->installEventFilter(this);
+        Coloca();
+    }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto == pantalla_ && (evento->type() == QEvent::Resize || evento->type() == QEvent::Show))
+            Coloca();
+        return false;
+    }
+
+private:
+    void Coloca() {
+        lienzo_->move(std::max(0, (pantalla_->width() - lienzo_->width()) / 2), 0);
+        for (QWidget* w : fuera_)
+            w->resize(std::max(pantalla_->width(), lienzo_->width()), w->height());
+    }
+
+    QWidget* pantalla_;
+    QWidget* lienzo_;
+    std::vector<QWidget*> fuera_;
+};
+
+} // namespace
+
+QWidget* CentraDiseno(QWidget* pantalla, QSize diseno, std::initializer_list<QWidget*> fuera) {
+    auto* lienzo = new QWidget(pantalla);
+    lienzo->setObjectName(QStringLiteral("lienzoDiseno"));
+    lienzo->setFixedSize(diseno);
+    const std::vector<QWidget*> quedan(fuera);
+    for (QWidget* w : pantalla->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (w == lienzo || std::find(quedan.begin(), quedan.end(), w) != quedan.end())
+            continue;
+        const QRect lugar = w->geometry();
+        const bool oculto = w->isHidden();
+        w->setParent(lienzo);
+        w->setGeometry(lugar);
+        w->setHidden(oculto);
+    }
+    // The full-width widgets stay above the canvas.
+    for (QWidget* w : quedan)
+        w->raise();
+    new Centrador(pantalla, lienzo, quedan);
+    return lienzo;
 }
 
 } // namespace kai

@@ -12,6 +12,7 @@
 #include <string_view>
 
 class QLineEdit;
+class QWidget;
 
 namespace kai {
 
@@ -47,6 +48,12 @@ void HazNumerico(QLineEdit* caja);
 
 // The number in a box, or nothing when the text is not a number ("", ",", "3,5,2").
 std::optional<float> NumeroDe(const QLineEdit* caja);
+
+// Screens drawn to a fixed design size: their controls move into a canvas of that size, kept centred
+// across the screen when the screen is wider (a maximized stage window on a large display). Inside the
+// canvas every control keeps its design position. The widgets in `fuera` stay on the screen itself and
+// span its whole width (heading bands). Returns the canvas.
+QWidget* CentraDiseno(QWidget* pantalla, QSize diseno, std::initializer_list<QWidget*> fuera = {});
 
 // The sans face the screens use: Verdana where installed, otherwise the closest installed sans face.
 QString FamiliaInterfaz();

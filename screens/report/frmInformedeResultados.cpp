@@ -14,6 +14,7 @@
 #include <QPainterPath>
 #include <QPushButton>
 
+#include <algorithm>
 #include <memory>
 
 namespace kai {
@@ -94,6 +95,8 @@ frmInformedeResultados::frmInformedeResultados(Marco& marco, QWidget* parent)
         Texto(pctContenedor_, "Label3", QStringLiteral("Informe resumen de resultados (pág. 2)"), {264, 280});
     lblHojaCaracteristicas_ = Texto(pctContenedor_, "lblHojaCaracteristicas",
                                     QStringLiteral("Informe resumen de resultados (pág. 3)"), {512, 280});
+    // Wide enough for the last caption in the face in use.
+    pctContenedor_->resize(std::max(729, lblHojaCaracteristicas_->geometry().right() + 1), 313);
 
     auto* imgGlobo = Control(new QLabel(this), "imgGlobo");
     imgGlobo->setGeometry(376, 416, 263, 154);
@@ -150,6 +153,8 @@ frmInformedeResultados::frmInformedeResultados(Marco& marco, QWidget* parent)
             alGuardar();
     });
 
+    // On a wider stage window the design stays together in the middle; the bands span the width.
+    lienzo_ = CentraDiseno(this, QSize(1016, 734));
     Carga();
 }
 
@@ -275,10 +280,16 @@ void frmInformedeResultados::paintEvent(QPaintEvent* evento) {
     p.drawText(QRect(16, 0, 400, 34), Qt::AlignVCenter | Qt::AlignLeft,
                QStringLiteral("Informe de resultados"));
 
+    // The rest belongs to the design, centred with its controls.
+    if (lienzo_)
+        p.translate(lienzo_->pos());
+
     // Rounded frames behind the sound buttons and the document buttons.
     p.setPen(QPen(kAzulMedio, 1));
     p.setBrush(kPanel);
-    p.drawRoundedRect(QRectF(2.5, 528.5, 310, 92), 10, 10);
+    // The sound panel holds its heading whole, whatever the face in use.
+    const qreal anchoSonido = std::max(310.0, lblcal1_->geometry().right() + 8.0);
+    p.drawRoundedRect(QRectF(2.5, 528.5, anchoSonido, 92), 10, 10);
     p.drawRoundedRect(QRectF(752.5, 432.5, 260, 160), 10, 10);
 
     // The information sign beside the hints.
@@ -293,7 +304,12 @@ void frmInformedeResultados::paintEvent(QPaintEvent* evento) {
     p.drawText(QRectF(340, 430, 26, 26), Qt::AlignCenter, QStringLiteral("i"));
 
     // The badge of the good acoustic practice programme.
-    const QRectF sello(880, 606, 80, 80);
+    // Between the document panel and the bottom band; smaller when the stage window is shorter than the
+    // design (a 768-pixel display).
+    const qreal bandaInferior = height() - 36.0;
+    const qreal lado = std::clamp(bandaInferior - 593.0 - 12.0, 48.0, 80.0);
+    const qreal arriba = std::min(606.0, bandaInferior - 6.0 - lado);
+    const QRectF sello(920.0 - lado / 2, arriba, lado, lado);
     p.setPen(QPen(kVerde, 3));
     p.setBrush(Qt::white);
     p.drawEllipse(sello);

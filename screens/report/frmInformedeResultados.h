@@ -47,6 +47,7 @@ private:
     void PonMiniatura(QLabel* vista, const char* archivo);
 
     Marco& marco_;
+    QWidget* lienzo_ = nullptr; // the fixed design, centred on the screen
     QWidget* pctContenedor_ = nullptr;
     ImagenPulsable* Picture1_ = nullptr;
     ImagenPulsable* Picture2_ = nullptr;

@@ -154,6 +154,8 @@ QWidget* frmCalculoAvanzado::ConstruyeIndicador(int indice) {
 void frmCalculoAvanzado::ConstruyeControles() {
     setFont(QFont(FamiliaInterfaz(), 9));
     setAutoFillBackground(true);
+    // The style sheet's white background: a plain QWidget subclass paints it only when asked to.
+    setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral(
         "QWidget#frmCalculoAvanzado { background: white; }"
         "QLabel[cabecera=\"true\"] { background: #1F3A68; color: white; font-weight: bold; }"
@@ -410,10 +412,11 @@ void frmCalculoAvanzado::ConstruyeControles() {
         connect(boton, &QPushButton::clicked, this, [this, s] { AbreNuevo(static_cast<Superficie>(s)); });
         cmdNuevo_[i] = boton;
         const int fila = s * 2;
+        // The button beside the surface's name, so that the list has the whole width for its lines.
         rv->addWidget(titulo, fila, 0);
+        rv->addWidget(boton, fila, 1, Qt::AlignRight);
         rv->addWidget(ConstruyeIndicador(s + 2), fila, 2);
-        rv->addWidget(lista, fila + 1, 0);
-        rv->addWidget(boton, fila + 1, 1, 1, 2);
+        rv->addWidget(lista, fila + 1, 0, 1, 3);
         if (s < 2)
             rv->setRowMinimumHeight(fila + 2, 6);
     }
@@ -896,6 +899,10 @@ void frmCalculoAvanzado::ActualizaCumplimiento() {
         return;
     const bool vigente = calculado_.has_value() && *calculado_ == R();
     cmdCumplimiento_->setEnabled(vigente);
+    // Tab 2 would search for products on the changed room with the old results, and the report would mix
+    // them: it waits, like the button, for the next hand-off.
+    if (!vigente && calculado_.has_value())
+        marco_.PestanaHabilitada(2, false);
     if (!vigente && TimerParpadear_ && TimerParpadear_->isActive()) {
         TimerParpadear_->stop();
         ColorCumplimiento(160, 181, 170);

@@ -161,6 +161,11 @@ void frmNoCumple::Reiniciar() {
     marco_.PestanaActual(1, true);
     marco_.PestanaActual(2, false);
     marco_.PestanaActual(3, false);
+    // A fresh start has the tabs of a new project. Unloading the room screen disabled tab 1, which
+    // would leave the user no way back to the room once past it; tab 2 would search for an empty room.
+    marco_.PestanaHabilitada(1, true);
+    marco_.PestanaHabilitada(2, false);
+    marco_.PestanaHabilitada(3, false);
     accept();
 }
 

@@ -309,6 +309,9 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
     pctDistribucion_->setPixmap(CargaImagen(
         RutaAsset(marco_.Estado(), {"Imagenes", "Seleccion", "DistribucionInicial.png"}), QSize(200, 140)));
 
+    // On a wider stage window the design stays together in the middle, under a full-width heading.
+    CentraDiseno(this, QSize(1004, 648), {cabecera});
+
     Timer1_ = new QTimer(this);
     Timer1_->setObjectName(QStringLiteral("Timer1"));
     Timer1_->setInterval(1);

@@ -361,7 +361,9 @@ private slots:
             QVERIFY(marco.actual[1]);
             QVERIFY(!marco.actual[2]);
             QVERIFY(!marco.actual[3]);
-            QVERIFY(marco.habilitada[2]);
+            // Starting again: the tabs of a new project (tab 1 reachable, tab 2 not).
+            QCOMPARE(marco.habilitada[1], true);
+            QCOMPARE(marco.habilitada[2], !reiniciar);
         }
         // What the main window's timer does 500 ms later: show the room screen.
         marco.MuestraEtapa(Etapa::Introduccion);
