@@ -12,7 +12,7 @@ PAQUETES=(
   # Pruebas y medidas
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth pulseaudio sox
   # Informes: documentos .docx, conversión a PDF e impresión
-  libzip-dev libpugixml-dev libreoffice-writer poppler-utils cups printer-driver-cups-pdf
+  libzip-dev libpugixml-dev libreoffice-writer poppler-utils cups printer-driver-cups-pdf imagemagick
   # Tipografía
   fonts-dejavu-core
 )
