@@ -10,13 +10,28 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <string>
 
 namespace {
 
 // Qt aborts when it finds no display; say so in one line instead.
+// A local X display (":0", ":1.0") is reachable only through its socket; a DISPLAY left over from a
+// closed session would make Qt abort as well.
+bool PantallaXLocalDisponible(const char* display) {
+    const std::string nombre(display);
+    if (nombre.empty() || nombre.front() != ':')
+        return !nombre.empty(); // a remote display: let Qt try it
+    const std::string numero = nombre.substr(1, nombre.find('.') - 1);
+    return std::filesystem::exists("/tmp/.X11-unix/X" + numero);
+}
+
 bool HayPantalla() {
 #if defined(Q_OS_LINUX)
-    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY") || std::getenv("QT_QPA_PLATFORM");
+    if (std::getenv("QT_QPA_PLATFORM") || std::getenv("WAYLAND_DISPLAY"))
+        return true;
+    const char* display = std::getenv("DISPLAY");
+    return display && PantallaXLocalDisponible(display);
 #else
     return true;
 #endif
@@ -35,7 +50,8 @@ void CargaTraduccionesQt(QApplication& app) {
 
 int main(int argc, char* argv[]) {
     if (!HayPantalla()) {
-        std::fputs("KAI HR necesita una pantalla gráfica y no hay ninguna (DISPLAY vacío); "
+        std::fputs("KAI HR necesita una pantalla gráfica y no hay ninguna disponible (DISPLAY vacío o sin "
+                   "servidor); "
                    "en un servidor sin pantalla ejecútelo con «xvfb-run -a ./ejecutar.sh».\n",
                    stderr);
         return 1;
