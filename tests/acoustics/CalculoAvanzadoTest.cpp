@@ -169,5 +169,17 @@ TEST(CalculaAbsorcion, SeventhSlotCounts) {
     EXPECT_FLOAT_EQ(CalculaAbsorcion(r), 7.0f);
 }
 
+// Each product of area and coefficient is rounded to single precision before it joins the running sum,
+// and the sum is rounded again: 0,75 × 0,057 gives 0,042750001, and 2,03 + 0,042750001 gives 2,07275009.
+// A multiply-add fused by the compiler would round once and give 2,07274985 (and 0,745593488 for the
+// ceiling's mean), so the exact single values are compared here.
+TEST(CalculaAbsorcion, ProductAndSumEachRoundedToSingle) {
+    Recinto r = Sala(2.0f, 2.0f, 2.0f, 1);
+    Cubre(r.Techo, 0, 2.03f, 1.0f);
+    Cubre(r.Techo, 1, 0.75f, 0.057f);
+    EXPECT_EQ(CalculaAbsorcion(r), 2.07275009f);
+    EXPECT_EQ(CalculaAlphaTecho(r), 0.745593548f); // 2,07275009 / 2,77999997
+}
+
 } // namespace
 } // namespace kai
