@@ -1,5 +1,6 @@
 #include "DibujosCatalogo.h"
 
+#include "screens/common/Paleta.h"
 #include "screens/common/Utilidades.h"
 
 #include <QLinearGradient>
@@ -8,10 +9,6 @@
 
 namespace kai {
 namespace {
-
-const QColor kAzulOscuro(0x1F, 0x3A, 0x68);
-const QColor kAzulMedio(0x2F, 0x5D, 0x9B);
-const QColor kNaranja(0xE0, 0x7B, 0x39);
 
 QPixmap Lienzo(QSize tamano) {
     QPixmap lienzo(tamano);

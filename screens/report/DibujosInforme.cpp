@@ -1,5 +1,7 @@
 #include "DibujosInforme.h"
 
+#include "screens/common/Paleta.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
@@ -7,10 +9,6 @@
 namespace kai {
 
 namespace {
-
-const QColor kAzulOscuro(0x1F, 0x3A, 0x68);
-const QColor kAzulMedio(0x2F, 0x5D, 0x9B);
-const QColor kNaranja(0xE0, 0x7B, 0x39);
 
 QPixmap Lienzo() {
     QPixmap p(20, 20);

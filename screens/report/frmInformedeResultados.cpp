@@ -1,4 +1,5 @@
 #include "frmInformedeResultados.h"
+#include "screens/common/Paleta.h"
 
 #include "DibujosInforme.h"
 #include "VisoresInforme.h"
@@ -20,12 +21,6 @@
 namespace kai {
 
 namespace {
-
-const QColor kAzulOscuro(0x1F, 0x3A, 0x68);
-const QColor kAzulMedio(0x2F, 0x5D, 0x9B);
-const QColor kPanel(0xE8, 0xEE, 0xF6);
-const QColor kNaranja(0xE0, 0x7B, 0x39);
-const QColor kVerde(0x2E, 0x8B, 0x57);
 
 template <typename T> T* Control(T* control, const char* nombre) {
     control->setObjectName(QLatin1String(nombre));
@@ -126,8 +121,8 @@ frmInformedeResultados::frmInformedeResultados(Marco& marco, QWidget* parent)
                       IconoAltavoz());
     cmdFinal_->setToolTip(
         QStringLiteral("Escuche un ejemplo del tiempo de reverberación después de aplicar Veltor® KAI."));
-    cmdGuardar_ = boton("cmdGuardar", QStringLiteral("Guardar con extensión *.docx"), QRect(792, 448, 217, 25),
-                        IconoDocumento());
+    cmdGuardar_ = boton("cmdGuardar", QStringLiteral("Guardar con extensión *.docx"),
+                        QRect(792, 448, 217, 25), IconoDocumento());
     cmdImprimir_ =
         boton("cmdImprimir", QStringLiteral("Imprimir"), QRect(792, 560, 217, 25), IconoImpresora());
     cmdImprimir_->setToolTip(QStringLiteral("Imprimir el informe (3 pags.)"));
