@@ -1,5 +1,4 @@
 #include "frmInformedeResultados.h"
-#include "screens/common/Paleta.h"
 
 #include "DibujosInforme.h"
 #include "VisoresInforme.h"
@@ -7,6 +6,7 @@
 #include "report/word/InformeWord.h"
 #include "report/word/qt/OperacionesInforme.h"
 #include "screens/common/ImagenPulsable.h"
+#include "screens/common/Paleta.h"
 #include "screens/common/Utilidades.h"
 
 #include <QCloseEvent>
