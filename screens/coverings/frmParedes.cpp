@@ -133,7 +133,9 @@ void frmParedes::Construye() {
         "QFrame#lblTaparconVeltor { background: #DDF0E4; border: 1px solid #B5DCC4; border-radius: 4px; }"
         "QFrame#panelGuia { background: white; border: 1px solid #C9D5E6; border-radius: 6px; }"
         "QLineEdit { background: white; border: 1px solid #9FB1CC; border-radius: 3px; padding: 3px 5px; }"
-        "QComboBox { background: white; border: 1px solid #9FB1CC; border-radius: 3px; padding: 3px 6px; }"
+        "QComboBox { background: white; border: 1px solid #9FB1CC; border-radius: 3px; padding: 3px 6px; "
+        // The line under the pointer in an open list keeps its text readable.
+        "selection-background-color: #2F5D9B; selection-color: white; }"
         "QPushButton { background: white; border: 1px solid #2F5D9B; border-radius: 4px; padding: 6px 14px; "
         "color: #1F3A68; }"
         "QPushButton:disabled { color: #8A94A6; border-color: #B9C3D3; background: #F4F6F9; }"

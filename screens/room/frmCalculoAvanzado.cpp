@@ -174,7 +174,9 @@ void frmCalculoAvanzado::ConstruyeControles() {
         "QPushButton#cmdCalcular { background: #2F5D9B; color: white; font-weight: bold; font-size: 11pt; "
         "border: none; padding: 8px; }"
         "QPushButton#cmdCalcular:disabled { background: #B9C3D3; color: #F4F6F9; }"
-        "QComboBox { background: white; border: 1px solid #9FB1CC; border-radius: 3px; padding: 2px 6px; }"));
+        "QComboBox { background: white; border: 1px solid #9FB1CC; border-radius: 3px; padding: 2px 6px; "
+        // The line under the pointer in an open list keeps its text readable.
+        "selection-background-color: #2F5D9B; selection-color: white; }"));
 
     auto* raiz = new QHBoxLayout(this);
     raiz->setContentsMargins(14, 12, 14, 12);

@@ -1,6 +1,7 @@
 #include "common/MarcoPrueba.h"
 #include "screens/room/frmCalculoAvanzado.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -67,6 +69,26 @@ std::function<void(QDialog*)> Cubre(int material, const QString& area) {
         Escribe(C<QLineEdit>(d, "txtAreaRevestimiento"), area);
         QTest::mouseClick(C<QPushButton>(d, "cmdContinuar"), Qt::LeftButton);
     };
+}
+
+// Whether line n of a list, opened and under the pointer, shows its text: the line's darkest and lightest
+// points must differ clearly (a line drawn in one colour has no text to read).
+bool LineaLegible(QComboBox* c, int n) {
+    c->showPopup();
+    QAbstractItemView* vista = c->view();
+    const QModelIndex indice = c->model()->index(n, c->modelColumn());
+    vista->setCurrentIndex(indice);
+    const QImage linea = vista->viewport()->grab(vista->visualRect(indice).adjusted(4, 3, -4, -3)).toImage();
+    c->hidePopup();
+    int oscuro = 255;
+    int claro = 0;
+    for (int y = 0; y < linea.height(); ++y)
+        for (int x = 0; x < linea.width(); ++x) {
+            const int gris = qGray(linea.pixel(x, y));
+            oscuro = std::min(oscuro, gris);
+            claro = std::max(claro, gris);
+        }
+    return !linea.isNull() && claro - oscuro > 100;
 }
 
 struct Pantalla {
@@ -347,6 +369,22 @@ private slots:
 
     // A type-2 room of 8 × 9 m (72 m² of floor): seats first, the centred block of 73,5 m² refused, the one
     // against a wall (70 m²) stored in floor slot 0, then the rest of the floor.
+    // The line under the pointer in the open lists of the room screen and of both editors keeps its text.
+    void LineaSenaladaDeUnaListaAbiertaSeLee() {
+        Pantalla p(1, "8", "9", "3");
+        QVERIFY(LineaLegible(p.lista("cboRecinto"), 2));
+        EnVentana([](QDialog* d) {
+            QVERIFY(LineaLegible(C<QComboBox>(d, "cboRevestimientos"), 1));
+            QTest::mouseClick(C<QPushButton>(d, "cmdCancelar"), Qt::LeftButton);
+        });
+        p.pulsa("cmdTecho");
+        EnVentana([](QDialog* d) {
+            EnVentana([](QDialog* b) { QVERIFY(LineaLegible(C<QComboBox>(b, "cboMateriales"), 0)); });
+            QTest::mouseClick(C<QPushButton>(d, "cmdButacas"), Qt::LeftButton);
+        });
+        p.pulsa("cmdSuelo");
+    }
+
     void SueloOButacas() {
         Pantalla p(1, "8", "9", "3");
         EnVentana([](QDialog* d) {
