@@ -1,6 +1,7 @@
 #include "frmParedes.h"
 
 #include "ListaRevestimientos.h"
+#include "acoustics/Soluciones.h"
 #include "model/EstadoPrograma.h"
 #include "model/LeerArchivos.h"
 #include "screens/common/Marco.h"
@@ -378,8 +379,14 @@ void frmParedes::CambioArea() {
             imgAtencion_->hide();
         }
     } else {
-        // What is left without the covering being edited.
-        lblMetrosFaltan_->setText(TextoRestante(restante + area));
+        // What is left without the covering being edited, summed without it: adding a huge area back to
+        // the remainder would lose the small figures in single precision.
+        const GrupoRevestimientos& grupo = e.Recinto.Grupo(superficie_);
+        float otras = 0.0f;
+        for (int i = 0; i < MaxRevestimientos(superficie_); ++i)
+            if (i != ranura_)
+                otras += grupo[static_cast<std::size_t>(i)].Superficie;
+        lblMetrosFaltan_->setText(TextoRestante(total_ - otras));
         ProgressBar1_->setValue(100);
         Mensaje(QStringLiteral("Ha superado la superficie disponible con este elemento."), true);
         imgAtencion_->show();

@@ -188,6 +188,9 @@ private slots:
             QVERIFY(C<QLabel>(d, "imgAtencion")->isVisible());
             QVERIFY(!C<QPushButton>(d, "cmdContinuar")->isEnabled());
             QCOMPARE(C<QLabel>(d, "lblMetrosFaltan")->text(), QStringLiteral("20"));
+            // a key held down: the figure still shows what is left without this covering, exactly
+            Escribe(C<QLineEdit>(d, "txtAreaRevestimiento"), QStringLiteral("999999999"));
+            QCOMPARE(C<QLabel>(d, "lblMetrosFaltan")->text(), QStringLiteral("20"));
             // text that is not a number counts as nothing entered
             Escribe(C<QLineEdit>(d, "txtAreaRevestimiento"), QStringLiteral(","));
             QVERIFY(!C<QPushButton>(d, "cmdContinuar")->isEnabled());
