@@ -437,6 +437,11 @@ private slots:
         QCOMPARE(QFileInfo(marco->Ayuda()->PaginaActual()).fileName(), QStringLiteral("manual.html"));
         marco->Ayuda()->findChild<QAction*>(QStringLiteral("cmdContenido"))->trigger();
         QCOMPARE(QFileInfo(marco->Ayuda()->PaginaActual()).fileName(), QStringLiteral("indice.html"));
+        // The window names the topic once: the index page is titled as the help itself.
+        QCOMPARE(marco->Ayuda()->windowTitle(), QStringLiteral("Ayuda de VELTOR® KAI HR"));
+        marco->Ayuda()->findChild<QAction*>(QStringLiteral("cmdAtras"))->trigger();
+        QCOMPARE(marco->Ayuda()->windowTitle(),
+                 QStringLiteral("Ayuda de VELTOR® KAI HR - Manual de usuario de VELTOR® KAI HR"));
     }
 
     void HelpFindsTextInThePage() {
