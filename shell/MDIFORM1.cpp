@@ -327,8 +327,13 @@ void MDIFORM1::IniciaTimerMDI() {
 
 void MDIFORM1::TimerMDI_Timer() {
     timerMDI_.stop();
-    if (estado_.ReabrirIntroduccion)
-        MuestraEtapa(Etapa::Introduccion);
+    if (!estado_.ReabrirIntroduccion)
+        return;
+    MuestraEtapa(Etapa::Introduccion);
+    // The room screen comes back under its own tab, however the no-solution screen was closed (its close
+    // box leaves the tabs with none current).
+    for (int n = 1; n <= 3; ++n)
+        PestanaActual(n, n == 1);
 }
 
 void MDIFORM1::MostrarAyuda(int contexto) {

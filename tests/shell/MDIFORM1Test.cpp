@@ -333,6 +333,9 @@ private slots:
         marco->OcultaEtapa(Etapa::Introduccion);
         // The no-solution screen closes: it sets ReabrirIntroduccion and starts the timer.
         marco->DescargaEtapa(Etapa::Seleccion);
+        // Closed by its close box, the no-solution screen leaves the tabs as they were: none current.
+        for (int n = 1; n <= 3; ++n)
+            marco->PestanaActual(n, false);
         marco->Estado().ReabrirIntroduccion = true;
         marco->IniciaTimerMDI();
         QVERIFY(timer->isActive());
@@ -340,6 +343,9 @@ private slots:
         QSignalSpy disparos(timer, &QTimer::timeout);
         QVERIFY(disparos.wait(3000));
         QVERIFY(Etapa_(Etapa::Introduccion)->parentWidget()->isVisible());
+        // The room screen comes back under its own tab.
+        QVERIFY(marco->EsPestanaActual(1));
+        QVERIFY(!marco->EsPestanaActual(2) && !marco->EsPestanaActual(3));
         QVERIFY(!timer->isActive());
         QVERIFY(!disparos.wait(1000));
         QCOMPARE(disparos.count(), 1);
