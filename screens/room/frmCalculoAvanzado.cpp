@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -157,7 +158,8 @@ void frmCalculoAvanzado::ConstruyeControles() {
     // The style sheet's white background: a plain QWidget subclass paints it only when asked to.
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral(
-        "QWidget#frmCalculoAvanzado { background: white; }"
+        "QWidget#frmCalculoAvanzado, QScrollArea#desplazamientoSala, QWidget#contenidoSala "
+        "{ background: white; }"
         "QLabel[cabecera=\"true\"] { background: #1F3A68; color: white; font-weight: bold; }"
         "QLabel[pendiente=\"true\"] { color: #C0392B; font-weight: bold; }"
         "QLabel[seccion=\"true\"] { color: #1F3A68; font-weight: bold; }"
@@ -178,7 +180,18 @@ void frmCalculoAvanzado::ConstruyeControles() {
         // The line under the pointer in an open list keeps its text readable.
         "selection-background-color: #2F5D9B; selection-color: white; }"));
 
-    auto* raiz = new QHBoxLayout(this);
+    // The three columns need about 1340 pixels: on a narrower stage window (a 1024 × 768 display) the
+    // screen scrolls, so that the coverings and the calculate button stay within reach.
+    auto* exterior = new QVBoxLayout(this);
+    exterior->setContentsMargins(0, 0, 0, 0);
+    auto* desplazamiento = new QScrollArea;
+    desplazamiento->setObjectName(QStringLiteral("desplazamientoSala"));
+    desplazamiento->setFrameShape(QFrame::NoFrame);
+    desplazamiento->setWidgetResizable(true);
+    exterior->addWidget(desplazamiento);
+    auto* contenido = new QWidget;
+    contenido->setObjectName(QStringLiteral("contenidoSala"));
+    auto* raiz = new QHBoxLayout(contenido);
     raiz->setContentsMargins(14, 12, 14, 12);
     raiz->setSpacing(14);
 
@@ -532,6 +545,7 @@ void frmCalculoAvanzado::ConstruyeControles() {
     // On wide screens the three columns stay together in the middle.
     raiz->insertStretch(0, 0);
     raiz->addStretch(0);
+    desplazamiento->setWidget(contenido);
 }
 
 void frmCalculoAvanzado::CargaTipos() {

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -425,6 +427,27 @@ private slots:
         w->close();
         QVERIFY(!marco.actual[1] && !marco.habilitada[1]);
         delete w;
+    }
+
+    // On a 1024 × 768 display the stage window is narrower than the screen's three columns: the user can
+    // still scroll to the coverings and the calculate button; on a wide window nothing scrolls.
+    void PantallaEstrechaSeDesplazaHastaCalcular() {
+        Pantalla p;
+        p.salaCompleta(0.5f);
+        auto* area = p.w->findChild<QScrollArea*>();
+        QVERIFY(area);
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        p.w->resize(1024, 690);
+        QApplication::processEvents();
+        QVERIFY(area->horizontalScrollBar()->isVisible());
+        for (const char* nombre : {"cboSuelos", "cmdCalcular"}) {
+            QWidget* control = p.c<QWidget>(nombre);
+            area->ensureWidgetVisible(control);
+            const QRect lugar(control->mapTo(p.w.get(), QPoint(0, 0)), control->size());
+            QVERIFY2(p.w->rect().contains(lugar), nombre);
+        }
+        QTest::mouseClick(p.c<QPushButton>("cmdCalcular"), Qt::LeftButton);
+        QVERIFY(p.visible("pctResultados"));
     }
 
     void RefrescoLimitaLosPasosYMueveElFoco() {
