@@ -236,8 +236,18 @@ private slots:
         QLineEdit* alto = p.c<QLineEdit>("txtAlto");
         alto->clearFocus();
         alto->setFocus(Qt::TabFocusReason);
-        alto->insert(QStringLiteral("2.5m")); // pasted: point and letter dropped
-        QCOMPARE(alto->text(), QStringLiteral("25"));
+        // Pasted with a decimal point (a spreadsheet, a drawing): 2,5 m, not 25 m; the letter is dropped.
+        alto->insert(QStringLiteral("2.5m"));
+        QCOMPARE(alto->text(), QStringLiteral("2,5"));
+        QCOMPARE(p.r().Alto, 2.5f);
+        // Pasted in the Spanish way, points grouping thousands: they are dropped.
+        alto->clear();
+        alto->insert(QStringLiteral("1.234,5"));
+        QCOMPARE(alto->text(), QStringLiteral("1234,5"));
+        // Typed, a point is still no key of these boxes.
+        alto->clear();
+        QTest::keyClicks(alto, QStringLiteral("3.5"));
+        QCOMPARE(alto->text(), QStringLiteral("35"));
         p.escribe("txtAncho", QStringLiteral("99999999999999"));
         p.escribe("txtLargo", QStringLiteral("99999999999999"));
         p.tipo(4);
