@@ -85,6 +85,11 @@ frmCalculoAvanzado::frmCalculoAvanzado(Marco& marco, QWidget* parent) : QWidget(
     setObjectName(QStringLiteral("frmCalculoAvanzado"));
     setWindowTitle(QStringLiteral("Introducción de datos"));
     ConstruyeControles();
+    // From the keyboard, Enter presses the button that has the focus (where the screen moves the user on
+    // after an editor, for one), as Space does; in the coefficient box it accepts the value typed.
+    for (QPushButton* boton : findChildren<QPushButton*>())
+        boton->setAutoDefault(true);
+    connect(txtCoefSeguridad_, &QLineEdit::returnPressed, cmdCoefSeguridad_, &QPushButton::click);
 
     // Loading: a fresh project on this screen.
     marco_.PestanaActual(1, true);

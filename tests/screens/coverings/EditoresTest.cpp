@@ -175,6 +175,14 @@ private slots:
         QCOMPARE(p.calcular(), QStringLiteral("Faltan 2 de 6 Pasos"));
         QCOMPARE(p.r().Techo[0].Superficie, 20.0f);
         QCOMPARE(p.w->focusWidget(), C<QPushButton>(p.w.get(), "cmdParedes")); // on to the walls
+        // From the keyboard, Enter on the button the focus moved to opens the walls' editor.
+        bool abierto = false;
+        EnVentana([&abierto](QDialog* d) {
+            abierto = d->windowTitle() == QStringLiteral("Añadir revestimiento de las Paredes");
+            QTest::mouseClick(C<QPushButton>(d, "cmdCancelar"), Qt::LeftButton);
+        });
+        QTest::keyClick(p.w->focusWidget(), Qt::Key_Return);
+        QVERIFY(abierto);
     }
 
     void AreaMayorQueLaSuperficieSeRechaza() {

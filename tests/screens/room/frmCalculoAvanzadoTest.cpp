@@ -288,7 +288,7 @@ private slots:
 
         caja->selectAll();
         QTest::keyClicks(caja, QStringLiteral("1,5"));
-        QTest::mouseClick(boton, Qt::LeftButton);
+        QTest::keyClick(caja, Qt::Key_Return); // Enter in the box accepts, as "Aceptar"
         QCOMPARE(boton->text(), QStringLiteral("Cambiar"));
         QVERIFY(!caja->isEnabled());
         QCOMPARE(p.r().CoefSeguridad, 1.5f);
