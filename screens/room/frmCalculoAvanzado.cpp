@@ -915,10 +915,24 @@ void frmCalculoAvanzado::Calcula() {
 
 // The hand-off carries the results of the last calculation: once the room has changed since, the
 // compliance button waits for a new calculation.
+namespace {
+
+// The room as the calculation saw it: what the product selection writes afterwards (the chosen product,
+// the values of the treated room) is left out, so that choosing a product does not count as a change.
+Recinto SinTratamiento(Recinto r) {
+    r.ProductoElegido.clear();
+    r.NumeroProducto = 0;
+    r.AbsorcionFinal = r.AlphaTechoFinal = r.AbsorcionPorVolumenFinal = r.TiempoFinal = 0.0f;
+    r.SuperficieSinCubrir = r.SuperficieCubrible = 0.0f;
+    return r;
+}
+
+} // namespace
+
 void frmCalculoAvanzado::ActualizaCumplimiento() {
     if (!cmdCumplimiento_)
         return;
-    const bool vigente = calculado_.has_value() && *calculado_ == R();
+    const bool vigente = calculado_.has_value() && SinTratamiento(*calculado_) == SinTratamiento(R());
     cmdCumplimiento_->setEnabled(vigente);
     // Tab 2 would search for products on the changed room with the old results, and the report would mix
     // them: it waits, like the button, for the next hand-off.

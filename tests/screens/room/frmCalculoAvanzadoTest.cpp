@@ -409,6 +409,20 @@ private slots:
         QCOMPARE(p.marco.navegacion.back(), (std::pair<char, Etapa>{'M', Etapa::Seleccion}));
         QVERIFY(p.marco.actual[2] && p.marco.habilitada[2] && !p.marco.actual[1]);
         QCOMPARE(p.r().TiempoFinal, 0.0f);
+        // A product chosen there writes the treated room's values; the room as defined is the one
+        // calculated, so the refresh of this hidden screen leaves tab 2 reachable from the report.
+        p.r().ProductoElegido = "Veltor® KAI Punto 12/20 Lana";
+        p.r().NumeroProducto = 13;
+        p.r().TiempoFinal = 0.69f;
+        p.r().AbsorcionFinal = 42.9f;
+        p.r().SuperficieSinCubrir = 7.5f;
+        p.r().SuperficieCubrible = 53.3f;
+        p.w->Refresco(); // the refresh timer's tick
+        QVERIFY(p.marco.habilitada[2]);
+        // A room changed since its calculation still waits for a new one.
+        p.r().Paredes[0].Superficie = 50.0f;
+        p.w->Refresco(); // the refresh timer's tick
+        QVERIFY(!p.marco.habilitada[2]);
     }
 
     void ArchivoDeTiposIlegibleSeMuestraYNoHayTipos() {
