@@ -433,6 +433,21 @@ private slots:
         QVERIFY(marco->Ayuda()->isVisible());
     }
 
+    // "Pulse F1 en cualquier momento": also while a modal window (an editor) is open, F1 opens the
+    // manual, owned by that window so that it can be read.
+    void F1InAModalWindowOpensTheManual() {
+        QDialog editor(marco.get());
+        auto* caja = new QLineEdit(&editor);
+        editor.open();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        caja->setFocus();
+        QTest::keyClick(caja, Qt::Key_F1);
+        QVERIFY(marco->Ayuda() && marco->Ayuda()->isVisible());
+        QCOMPARE(marco->Ayuda()->parentWidget(), &editor);
+        QCOMPARE(QFileInfo(marco->Ayuda()->PaginaActual()).fileName(), QStringLiteral("manual.html"));
+        editor.close();
+    }
+
     void HelpMenuItemsAndF1() {
         QTest::keyClick(marco.get(), Qt::Key_F1);
         QCOMPARE(QFileInfo(marco->Ayuda()->PaginaActual()).fileName(), QStringLiteral("manual.html"));
