@@ -15,6 +15,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -105,9 +106,26 @@ MDIFORM1::MDIFORM1(const QString& rutaPrograma, QWidget* padre)
         PestanaHabilitada(n, n == 1);
     }
     resize(1024, 720);
+    // F1 is the shortcut of the manual "en cualquier momento", also inside a modal window, where the
+    // menu is out of reach.
+    qApp->installEventFilter(this);
 }
 
 MDIFORM1::~MDIFORM1() = default;
+
+bool MDIFORM1::eventFilter(QObject* objeto, QEvent* evento) {
+    if (evento->type() == QEvent::KeyPress) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        QWidget* modal = QApplication::activeModalWidget();
+        auto* destino = qobject_cast<QWidget*>(objeto);
+        if (tecla->key() == Qt::Key_F1 && tecla->modifiers() == Qt::NoModifier && modal && destino &&
+            destino->window() == modal) {
+            MostrarAyuda(1);
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(objeto, evento);
+}
 
 void MDIFORM1::CreaBarraHerramientas() {
     auto* calculadora = new ImagenPulsable(barra_);
@@ -327,8 +345,13 @@ void MDIFORM1::IniciaTimerMDI() {
 
 void MDIFORM1::TimerMDI_Timer() {
     timerMDI_.stop();
-    if (estado_.ReabrirIntroduccion)
-        MuestraEtapa(Etapa::Introduccion);
+    if (!estado_.ReabrirIntroduccion)
+        return;
+    MuestraEtapa(Etapa::Introduccion);
+    // The room screen comes back under its own tab, however the no-solution screen was closed (its close
+    // box leaves the tabs with none current).
+    for (int n = 1; n <= 3; ++n)
+        PestanaActual(n, n == 1);
 }
 
 void MDIFORM1::MostrarAyuda(int contexto) {

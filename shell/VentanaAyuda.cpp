@@ -56,9 +56,10 @@ VentanaAyuda::VentanaAyuda(QString carpetaAyuda, QWidget* padre)
     navegador_->setSearchPaths({carpeta_});
     setCentralWidget(navegador_);
     connect(navegador_, &QTextBrowser::sourceChanged, this, [this] {
+        const QString ayuda = QStringLiteral("Ayuda de VELTOR® KAI HR");
         const QString tema = navegador_->documentTitle();
-        setWindowTitle(tema.isEmpty() ? QStringLiteral("Ayuda de VELTOR® KAI HR")
-                                      : QStringLiteral("Ayuda de VELTOR® KAI HR - ") + tema);
+        // A page titled as the help itself (the index) does not repeat the name.
+        setWindowTitle(tema.isEmpty() || tema == ayuda ? ayuda : ayuda + QStringLiteral(" - ") + tema);
     });
 
     auto* barra = addToolBar(QStringLiteral("Ayuda"));

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontDatabase>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QWidget>
@@ -48,6 +49,10 @@ QPixmap CargaImagen(const QString& ruta, QSize tamano) {
 }
 
 QValidator::State ValidadorNumerico::validate(QString& texto, int& posicion) const {
+    // A point never comes from the keyboard (eventFilter below), so one here was pasted: a number with a
+    // decimal point ("3.5" from a spreadsheet or a drawing), where it is the decimal comma, or one in the
+    // Spanish way with points grouping thousands ("1.234,5"), where they are dropped.
+    const bool puntoDecimal = !texto.contains(QLatin1Char(','));
     QString limpio;
     int nuevaPosicion = posicion;
     for (int i = 0; i < texto.size(); ++i) {
@@ -56,6 +61,8 @@ QValidator::State ValidadorNumerico::validate(QString& texto, int& posicion) con
             limpio += c;
         else if (c == QLatin1Char(','))
             limpio += c;
+        else if (c == QLatin1Char('.') && puntoDecimal)
+            limpio += QLatin1Char(',');
         else if (i < posicion)
             --nuevaPosicion;
     }
@@ -64,8 +71,17 @@ QValidator::State ValidadorNumerico::validate(QString& texto, int& posicion) con
     return Acceptable;
 }
 
+bool ValidadorNumerico::eventFilter(QObject* objeto, QEvent* evento) {
+    // The point key is no key of these boxes: discarded as it is typed.
+    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->text() == QLatin1String("."))
+        return true;
+    return QValidator::eventFilter(objeto, evento);
+}
+
 void HazNumerico(QLineEdit* caja) {
-    caja->setValidator(new ValidadorNumerico(caja));
+    auto* validador = new ValidadorNumerico(caja);
+    caja->setValidator(validador);
+    caja->installEventFilter(validador);
 }
 
 std::optional<float> NumeroDe(const QLineEdit* caja) {

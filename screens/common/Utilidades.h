@@ -37,12 +37,16 @@ QString RutaAsset(const EstadoPrograma& estado, std::initializer_list<std::strin
 // (or 160 × 120) with the file's name in it, never an empty control or a crash.
 QPixmap CargaImagen(const QString& ruta, QSize tamano = {});
 
-// Numeric text boxes accept digits and the decimal comma only: typed and pasted text alike, anything
-// else is dropped.
+// Numeric text boxes accept digits and the decimal comma only: anything else typed or pasted is dropped,
+// except that in pasted text a decimal point reads as the comma ("3.5" is 3,5; in "1.234,5" the points
+// group thousands and are dropped).
 class ValidadorNumerico : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& texto, int& posicion) const override;
+
+protected:
+    bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
 void HazNumerico(QLineEdit* caja);
 

@@ -93,7 +93,9 @@ void frmButacas::Construye() {
         "#C9D5E6;"
         " border-radius: 3px; }"
         "QLineEdit { background: white; border: 1px solid #9FB1CC; border-radius: 3px; padding: 3px 5px; }"
-        "QComboBox { background: white; border: 1px solid #9FB1CC; border-radius: 3px; padding: 3px 6px; }"
+        "QComboBox { background: white; border: 1px solid #9FB1CC; border-radius: 3px; padding: 3px 6px; "
+        // The line under the pointer in an open list keeps its text readable.
+        "selection-background-color: #2F5D9B; selection-color: white; }"
         "QPushButton { background: white; border: 1px solid #2F5D9B; border-radius: 4px; padding: 6px 14px; "
         "color: #1F3A68; }"
         "QPushButton#cmdContinuar { background: #2F5D9B; color: white; font-weight: bold; border: none; }"));

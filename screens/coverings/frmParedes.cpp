@@ -1,6 +1,7 @@
 #include "frmParedes.h"
 
 #include "ListaRevestimientos.h"
+#include "acoustics/Soluciones.h"
 #include "model/EstadoPrograma.h"
 #include "model/LeerArchivos.h"
 #include "screens/common/Marco.h"
@@ -133,7 +134,9 @@ void frmParedes::Construye() {
         "QFrame#lblTaparconVeltor { background: #DDF0E4; border: 1px solid #B5DCC4; border-radius: 4px; }"
         "QFrame#panelGuia { background: white; border: 1px solid #C9D5E6; border-radius: 6px; }"
         "QLineEdit { background: white; border: 1px solid #9FB1CC; border-radius: 3px; padding: 3px 5px; }"
-        "QComboBox { background: white; border: 1px solid #9FB1CC; border-radius: 3px; padding: 3px 6px; }"
+        "QComboBox { background: white; border: 1px solid #9FB1CC; border-radius: 3px; padding: 3px 6px; "
+        // The line under the pointer in an open list keeps its text readable.
+        "selection-background-color: #2F5D9B; selection-color: white; }"
         "QPushButton { background: white; border: 1px solid #2F5D9B; border-radius: 4px; padding: 6px 14px; "
         "color: #1F3A68; }"
         "QPushButton:disabled { color: #8A94A6; border-color: #B9C3D3; background: #F4F6F9; }"
@@ -376,8 +379,14 @@ void frmParedes::CambioArea() {
             imgAtencion_->hide();
         }
     } else {
-        // What is left without the covering being edited.
-        lblMetrosFaltan_->setText(TextoRestante(restante + area));
+        // What is left without the covering being edited, summed without it: adding a huge area back to
+        // the remainder would lose the small figures in single precision.
+        const GrupoRevestimientos& grupo = e.Recinto.Grupo(superficie_);
+        float otras = 0.0f;
+        for (int i = 0; i < MaxRevestimientos(superficie_); ++i)
+            if (i != ranura_)
+                otras += grupo[static_cast<std::size_t>(i)].Superficie;
+        lblMetrosFaltan_->setText(TextoRestante(total_ - otras));
         ProgressBar1_->setValue(100);
         Mensaje(QStringLiteral("Ha superado la superficie disponible con este elemento."), true);
         imgAtencion_->show();

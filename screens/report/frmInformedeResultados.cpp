@@ -150,7 +150,31 @@ frmInformedeResultados::frmInformedeResultados(Marco& marco, QWidget* parent)
 
     // On a wider stage window the design stays together in the middle; the bands span the width.
     lienzo_ = CentraDiseno(this, QSize(1016, 734));
+
+    // The programme's own badge, drawn whole at whatever size the window leaves for it.
+    imgSello_ = Control(new QLabel(this), "imgSello");
+    imgSello_->setAccessibleName(QStringLiteral("Distintivo de buenas prácticas acústicas"));
+    imgSello_->setScaledContents(true);
+    imgSello_->setPixmap(
+        CargaImagen(RutaAsset(marco_.Estado(), {"Imagenes", "SelloBuenasPracticas.png"}), QSize(80, 80)));
+    ColocaSello();
     Carga();
+}
+
+void frmInformedeResultados::ColocaSello() {
+    // Between the document panel and the bottom band; smaller when the stage window is shorter than the
+    // design (a 768-pixel display).
+    const int bandaInferior = height() - 36;
+    const int lado = std::clamp(bandaInferior - 593 - 12, 48, 80);
+    const int arriba = std::min(606, bandaInferior - 6 - lado);
+    const int izquierda = (lienzo_ ? lienzo_->x() : 0) + 920 - lado / 2;
+    imgSello_->setGeometry(izquierda, arriba, lado, lado);
+}
+
+void frmInformedeResultados::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    if (imgSello_)
+        ColocaSello();
 }
 
 void frmInformedeResultados::PonMiniatura(QLabel* vista, const char* archivo) {
@@ -297,24 +321,6 @@ void frmInformedeResultados::paintEvent(QPaintEvent* evento) {
     letra.setBold(true);
     p.setFont(letra);
     p.drawText(QRectF(340, 430, 26, 26), Qt::AlignCenter, QStringLiteral("i"));
-
-    // The badge of the good acoustic practice programme.
-    // Between the document panel and the bottom band; smaller when the stage window is shorter than the
-    // design (a 768-pixel display).
-    const qreal bandaInferior = height() - 36.0;
-    const qreal lado = std::clamp(bandaInferior - 593.0 - 12.0, 48.0, 80.0);
-    const qreal arriba = std::min(606.0, bandaInferior - 6.0 - lado);
-    const QRectF sello(920.0 - lado / 2, arriba, lado, lado);
-    p.setPen(QPen(kVerde, 3));
-    p.setBrush(Qt::white);
-    p.drawEllipse(sello);
-    p.setPen(kVerde);
-    QFont pequena(FamiliaInterfaz());
-    pequena.setPixelSize(9);
-    pequena.setBold(true);
-    p.setFont(pequena);
-    p.drawText(sello.adjusted(6, 6, -6, -6), Qt::AlignCenter | Qt::TextWordWrap,
-               QStringLiteral("BUENAS PRÁCTICAS ACÚSTICAS"));
 }
 
 namespace {

@@ -40,14 +40,17 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     void Carga();
     void ActualizaDocumento();
     void PonMiniatura(QLabel* vista, const char* archivo);
+    void ColocaSello();
 
     Marco& marco_;
-    QWidget* lienzo_ = nullptr; // the fixed design, centred on the screen
+    QWidget* lienzo_ = nullptr;  // the fixed design, centred on the screen
+    QLabel* imgSello_ = nullptr; // the badge of the good acoustic practice programme
     QWidget* pctContenedor_ = nullptr;
     ImagenPulsable* Picture1_ = nullptr;
     ImagenPulsable* Picture2_ = nullptr;

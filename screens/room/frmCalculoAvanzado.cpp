@@ -21,6 +21,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -84,6 +85,11 @@ frmCalculoAvanzado::frmCalculoAvanzado(Marco& marco, QWidget* parent) : QWidget(
     setObjectName(QStringLiteral("frmCalculoAvanzado"));
     setWindowTitle(QStringLiteral("Introducción de datos"));
     ConstruyeControles();
+    // From the keyboard, Enter presses the button that has the focus (where the screen moves the user on
+    // after an editor, for one), as Space does; in the coefficient box it accepts the value typed.
+    for (QPushButton* boton : findChildren<QPushButton*>())
+        boton->setAutoDefault(true);
+    connect(txtCoefSeguridad_, &QLineEdit::returnPressed, cmdCoefSeguridad_, &QPushButton::click);
 
     // Loading: a fresh project on this screen.
     marco_.PestanaActual(1, true);
@@ -157,7 +163,8 @@ void frmCalculoAvanzado::ConstruyeControles() {
     // The style sheet's white background: a plain QWidget subclass paints it only when asked to.
     setAttribute(Qt::WA_StyledBackground, true);
     setStyleSheet(QStringLiteral(
-        "QWidget#frmCalculoAvanzado { background: white; }"
+        "QWidget#frmCalculoAvanzado, QScrollArea#desplazamientoSala, QWidget#contenidoSala "
+        "{ background: white; }"
         "QLabel[cabecera=\"true\"] { background: #1F3A68; color: white; font-weight: bold; }"
         "QLabel[pendiente=\"true\"] { color: #C0392B; font-weight: bold; }"
         "QLabel[seccion=\"true\"] { color: #1F3A68; font-weight: bold; }"
@@ -174,9 +181,22 @@ void frmCalculoAvanzado::ConstruyeControles() {
         "QPushButton#cmdCalcular { background: #2F5D9B; color: white; font-weight: bold; font-size: 11pt; "
         "border: none; padding: 8px; }"
         "QPushButton#cmdCalcular:disabled { background: #B9C3D3; color: #F4F6F9; }"
-        "QComboBox { background: white; border: 1px solid #9FB1CC; border-radius: 3px; padding: 2px 6px; }"));
+        "QComboBox { background: white; border: 1px solid #9FB1CC; border-radius: 3px; padding: 2px 6px; "
+        // The line under the pointer in an open list keeps its text readable.
+        "selection-background-color: #2F5D9B; selection-color: white; }"));
 
-    auto* raiz = new QHBoxLayout(this);
+    // The three columns need about 1340 pixels: on a narrower stage window (a 1024 × 768 display) the
+    // screen scrolls, so that the coverings and the calculate button stay within reach.
+    auto* exterior = new QVBoxLayout(this);
+    exterior->setContentsMargins(0, 0, 0, 0);
+    auto* desplazamiento = new QScrollArea;
+    desplazamiento->setObjectName(QStringLiteral("desplazamientoSala"));
+    desplazamiento->setFrameShape(QFrame::NoFrame);
+    desplazamiento->setWidgetResizable(true);
+    exterior->addWidget(desplazamiento);
+    auto* contenido = new QWidget;
+    contenido->setObjectName(QStringLiteral("contenidoSala"));
+    auto* raiz = new QHBoxLayout(contenido);
     raiz->setContentsMargins(14, 12, 14, 12);
     raiz->setSpacing(14);
 
@@ -530,6 +550,7 @@ void frmCalculoAvanzado::ConstruyeControles() {
     // On wide screens the three columns stay together in the middle.
     raiz->insertStretch(0, 0);
     raiz->addStretch(0);
+    desplazamiento->setWidget(contenido);
 }
 
 void frmCalculoAvanzado::CargaTipos() {
@@ -894,10 +915,24 @@ void frmCalculoAvanzado::Calcula() {
 
 // The hand-off carries the results of the last calculation: once the room has changed since, the
 // compliance button waits for a new calculation.
+namespace {
+
+// The room as the calculation saw it: what the product selection writes afterwards (the chosen product,
+// the values of the treated room) is left out, so that choosing a product does not count as a change.
+Recinto SinTratamiento(Recinto r) {
+    r.ProductoElegido.clear();
+    r.NumeroProducto = 0;
+    r.AbsorcionFinal = r.AlphaTechoFinal = r.AbsorcionPorVolumenFinal = r.TiempoFinal = 0.0f;
+    r.SuperficieSinCubrir = r.SuperficieCubrible = 0.0f;
+    return r;
+}
+
+} // namespace
+
 void frmCalculoAvanzado::ActualizaCumplimiento() {
     if (!cmdCumplimiento_)
         return;
-    const bool vigente = calculado_.has_value() && *calculado_ == R();
+    const bool vigente = calculado_.has_value() && SinTratamiento(*calculado_) == SinTratamiento(R());
     cmdCumplimiento_->setEnabled(vigente);
     // Tab 2 would search for products on the changed room with the old results, and the report would mix
     // them: it waits, like the button, for the next hand-off.

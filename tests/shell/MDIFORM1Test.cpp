@@ -333,6 +333,9 @@ private slots:
         marco->OcultaEtapa(Etapa::Introduccion);
         // The no-solution screen closes: it sets ReabrirIntroduccion and starts the timer.
         marco->DescargaEtapa(Etapa::Seleccion);
+        // Closed by its close box, the no-solution screen leaves the tabs as they were: none current.
+        for (int n = 1; n <= 3; ++n)
+            marco->PestanaActual(n, false);
         marco->Estado().ReabrirIntroduccion = true;
         marco->IniciaTimerMDI();
         QVERIFY(timer->isActive());
@@ -340,6 +343,9 @@ private slots:
         QSignalSpy disparos(timer, &QTimer::timeout);
         QVERIFY(disparos.wait(3000));
         QVERIFY(Etapa_(Etapa::Introduccion)->parentWidget()->isVisible());
+        // The room screen comes back under its own tab.
+        QVERIFY(marco->EsPestanaActual(1));
+        QVERIFY(!marco->EsPestanaActual(2) && !marco->EsPestanaActual(3));
         QVERIFY(!timer->isActive());
         QVERIFY(!disparos.wait(1000));
         QCOMPARE(disparos.count(), 1);
@@ -427,6 +433,21 @@ private slots:
         QVERIFY(marco->Ayuda()->isVisible());
     }
 
+    // "Pulse F1 en cualquier momento": also while a modal window (an editor) is open, F1 opens the
+    // manual, owned by that window so that it can be read.
+    void F1InAModalWindowOpensTheManual() {
+        QDialog editor(marco.get());
+        auto* caja = new QLineEdit(&editor);
+        editor.open();
+        QVERIFY(QTest::qWaitForWindowActive(&editor));
+        caja->setFocus();
+        QTest::keyClick(caja, Qt::Key_F1);
+        QVERIFY(marco->Ayuda() && marco->Ayuda()->isVisible());
+        QCOMPARE(marco->Ayuda()->parentWidget(), &editor);
+        QCOMPARE(QFileInfo(marco->Ayuda()->PaginaActual()).fileName(), QStringLiteral("manual.html"));
+        editor.close();
+    }
+
     void HelpMenuItemsAndF1() {
         QTest::keyClick(marco.get(), Qt::Key_F1);
         QCOMPARE(QFileInfo(marco->Ayuda()->PaginaActual()).fileName(), QStringLiteral("manual.html"));
@@ -437,6 +458,11 @@ private slots:
         QCOMPARE(QFileInfo(marco->Ayuda()->PaginaActual()).fileName(), QStringLiteral("manual.html"));
         marco->Ayuda()->findChild<QAction*>(QStringLiteral("cmdContenido"))->trigger();
         QCOMPARE(QFileInfo(marco->Ayuda()->PaginaActual()).fileName(), QStringLiteral("indice.html"));
+        // The window names the topic once: the index page is titled as the help itself.
+        QCOMPARE(marco->Ayuda()->windowTitle(), QStringLiteral("Ayuda de VELTOR® KAI HR"));
+        marco->Ayuda()->findChild<QAction*>(QStringLiteral("cmdAtras"))->trigger();
+        QCOMPARE(marco->Ayuda()->windowTitle(),
+                 QStringLiteral("Ayuda de VELTOR® KAI HR - Manual de usuario de VELTOR® KAI HR"));
     }
 
     void HelpFindsTextInThePage() {

@@ -1,6 +1,7 @@
 #include "common/MarcoPrueba.h"
 #include "screens/room/frmCalculoAvanzado.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -67,6 +69,26 @@ std::function<void(QDialog*)> Cubre(int material, const QString& area) {
         Escribe(C<QLineEdit>(d, "txtAreaRevestimiento"), area);
         QTest::mouseClick(C<QPushButton>(d, "cmdContinuar"), Qt::LeftButton);
     };
+}
+
+// Whether line n of a list, opened and under the pointer, shows its text: the line's darkest and lightest
+// points must differ clearly (a line drawn in one colour has no text to read).
+bool LineaLegible(QComboBox* c, int n) {
+    c->showPopup();
+    QAbstractItemView* vista = c->view();
+    const QModelIndex indice = c->model()->index(n, c->modelColumn());
+    vista->setCurrentIndex(indice);
+    const QImage linea = vista->viewport()->grab(vista->visualRect(indice).adjusted(4, 3, -4, -3)).toImage();
+    c->hidePopup();
+    int oscuro = 255;
+    int claro = 0;
+    for (int y = 0; y < linea.height(); ++y)
+        for (int x = 0; x < linea.width(); ++x) {
+            const int gris = qGray(linea.pixel(x, y));
+            oscuro = std::min(oscuro, gris);
+            claro = std::max(claro, gris);
+        }
+    return !linea.isNull() && claro - oscuro > 100;
 }
 
 struct Pantalla {
@@ -153,6 +175,14 @@ private slots:
         QCOMPARE(p.calcular(), QStringLiteral("Faltan 2 de 6 Pasos"));
         QCOMPARE(p.r().Techo[0].Superficie, 20.0f);
         QCOMPARE(p.w->focusWidget(), C<QPushButton>(p.w.get(), "cmdParedes")); // on to the walls
+        // From the keyboard, Enter on the button the focus moved to opens the walls' editor.
+        bool abierto = false;
+        EnVentana([&abierto](QDialog* d) {
+            abierto = d->windowTitle() == QStringLiteral("Añadir revestimiento de las Paredes");
+            QTest::mouseClick(C<QPushButton>(d, "cmdCancelar"), Qt::LeftButton);
+        });
+        QTest::keyClick(p.w->focusWidget(), Qt::Key_Return);
+        QVERIFY(abierto);
     }
 
     void AreaMayorQueLaSuperficieSeRechaza() {
@@ -165,6 +195,9 @@ private slots:
             QVERIFY(C<QLabel>(d, "lblAtencion")->styleSheet().contains(QStringLiteral("#C0392B")));
             QVERIFY(C<QLabel>(d, "imgAtencion")->isVisible());
             QVERIFY(!C<QPushButton>(d, "cmdContinuar")->isEnabled());
+            QCOMPARE(C<QLabel>(d, "lblMetrosFaltan")->text(), QStringLiteral("20"));
+            // a key held down: the figure still shows what is left without this covering, exactly
+            Escribe(C<QLineEdit>(d, "txtAreaRevestimiento"), QStringLiteral("999999999"));
             QCOMPARE(C<QLabel>(d, "lblMetrosFaltan")->text(), QStringLiteral("20"));
             // text that is not a number counts as nothing entered
             Escribe(C<QLineEdit>(d, "txtAreaRevestimiento"), QStringLiteral(","));
@@ -347,6 +380,22 @@ private slots:
 
     // A type-2 room of 8 × 9 m (72 m² of floor): seats first, the centred block of 73,5 m² refused, the one
     // against a wall (70 m²) stored in floor slot 0, then the rest of the floor.
+    // The line under the pointer in the open lists of the room screen and of both editors keeps its text.
+    void LineaSenaladaDeUnaListaAbiertaSeLee() {
+        Pantalla p(1, "8", "9", "3");
+        QVERIFY(LineaLegible(p.lista("cboRecinto"), 2));
+        EnVentana([](QDialog* d) {
+            QVERIFY(LineaLegible(C<QComboBox>(d, "cboRevestimientos"), 1));
+            QTest::mouseClick(C<QPushButton>(d, "cmdCancelar"), Qt::LeftButton);
+        });
+        p.pulsa("cmdTecho");
+        EnVentana([](QDialog* d) {
+            EnVentana([](QDialog* b) { QVERIFY(LineaLegible(C<QComboBox>(b, "cboMateriales"), 0)); });
+            QTest::mouseClick(C<QPushButton>(d, "cmdButacas"), Qt::LeftButton);
+        });
+        p.pulsa("cmdSuelo");
+    }
+
     void SueloOButacas() {
         Pantalla p(1, "8", "9", "3");
         EnVentana([](QDialog* d) {

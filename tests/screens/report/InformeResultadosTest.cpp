@@ -83,6 +83,7 @@ private slots:
     void Descarga_DesactivaLaPestanaTres();
     void SinImagenes_MarcoNeutroSinFallo();
     void Caracteristicas_HojaMasAltaQueElLienzo();
+    void Sello_EnteroEntreElPanelYLaBandaInferior();
 };
 
 void InformeResultadosTest::ProyectoTratado_TresVistasYDosBotonesDeSonido() {
@@ -367,6 +368,26 @@ void InformeResultadosTest::Caracteristicas_HojaMasAltaQueElLienzo() {
     QCOMPARE(visor.Lienzo()->geometry(), QRect(32, 24, 741, 980));
     visor.Barra()->setValue(5000); // (200 − 5000) twips: the sheet's foot reaches the window's foot
     QCOMPARE(visor.Lienzo()->y(), -320);
+}
+
+// The programme's badge is its picture, whole and square, below the document panel (which ends 593 pixels
+// down the design) and above the 36-pixel bottom band, on a short (768-pixel display) and a tall window.
+void InformeResultadosTest::Sello_EnteroEntreElPanelYLaBandaInferior() {
+    Montaje m(prueba::ProyectoReal(kRuta, true));
+    const QImage original(QStringLiteral(KAI_RUTA_SALIDA "Imagenes/SelloBuenasPracticas.png"));
+    QVERIFY(!original.isNull());
+    for (const QSize tamano : {QSize(1366, 693), QSize(1366, 734), QSize(1600, 900)}) {
+        m.pantalla->resize(tamano);
+        auto* sello = Hijo<QLabel>(m.pantalla.get(), "imgSello");
+        QVERIFY(sello && sello->isVisible());
+        QCOMPARE(sello->pixmap().toImage().convertToFormat(original.format()), original);
+        const QRect lugar = sello->geometry();
+        QCOMPARE(lugar.width(), lugar.height());
+        QVERIFY2(lugar.width() >= 48, qPrintable(QString::number(lugar.width())));
+        QVERIFY(lugar.top() >= 593);
+        QVERIFY(lugar.bottom() < tamano.height() - 36);
+        QVERIFY(m.pantalla->rect().contains(lugar));
+    }
 }
 
 QTEST_MAIN(InformeResultadosTest)

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -234,8 +236,18 @@ private slots:
         QLineEdit* alto = p.c<QLineEdit>("txtAlto");
         alto->clearFocus();
         alto->setFocus(Qt::TabFocusReason);
-        alto->insert(QStringLiteral("2.5m")); // pasted: point and letter dropped
-        QCOMPARE(alto->text(), QStringLiteral("25"));
+        // Pasted with a decimal point (a spreadsheet, a drawing): 2,5 m, not 25 m; the letter is dropped.
+        alto->insert(QStringLiteral("2.5m"));
+        QCOMPARE(alto->text(), QStringLiteral("2,5"));
+        QCOMPARE(p.r().Alto, 2.5f);
+        // Pasted in the Spanish way, points grouping thousands: they are dropped.
+        alto->clear();
+        alto->insert(QStringLiteral("1.234,5"));
+        QCOMPARE(alto->text(), QStringLiteral("1234,5"));
+        // Typed, a point is still no key of these boxes.
+        alto->clear();
+        QTest::keyClicks(alto, QStringLiteral("3.5"));
+        QCOMPARE(alto->text(), QStringLiteral("35"));
         p.escribe("txtAncho", QStringLiteral("99999999999999"));
         p.escribe("txtLargo", QStringLiteral("99999999999999"));
         p.tipo(4);
@@ -276,7 +288,7 @@ private slots:
 
         caja->selectAll();
         QTest::keyClicks(caja, QStringLiteral("1,5"));
-        QTest::mouseClick(boton, Qt::LeftButton);
+        QTest::keyClick(caja, Qt::Key_Return); // Enter in the box accepts, as "Aceptar"
         QCOMPARE(boton->text(), QStringLiteral("Cambiar"));
         QVERIFY(!caja->isEnabled());
         QCOMPARE(p.r().CoefSeguridad, 1.5f);
@@ -397,6 +409,20 @@ private slots:
         QCOMPARE(p.marco.navegacion.back(), (std::pair<char, Etapa>{'M', Etapa::Seleccion}));
         QVERIFY(p.marco.actual[2] && p.marco.habilitada[2] && !p.marco.actual[1]);
         QCOMPARE(p.r().TiempoFinal, 0.0f);
+        // A product chosen there writes the treated room's values; the room as defined is the one
+        // calculated, so the refresh of this hidden screen leaves tab 2 reachable from the report.
+        p.r().ProductoElegido = "Veltor® KAI Punto 12/20 Lana";
+        p.r().NumeroProducto = 13;
+        p.r().TiempoFinal = 0.69f;
+        p.r().AbsorcionFinal = 42.9f;
+        p.r().SuperficieSinCubrir = 7.5f;
+        p.r().SuperficieCubrible = 53.3f;
+        p.w->Refresco(); // the refresh timer's tick
+        QVERIFY(p.marco.habilitada[2]);
+        // A room changed since its calculation still waits for a new one.
+        p.r().Paredes[0].Superficie = 50.0f;
+        p.w->Refresco(); // the refresh timer's tick
+        QVERIFY(!p.marco.habilitada[2]);
     }
 
     void ArchivoDeTiposIlegibleSeMuestraYNoHayTipos() {
@@ -425,6 +451,27 @@ private slots:
         w->close();
         QVERIFY(!marco.actual[1] && !marco.habilitada[1]);
         delete w;
+    }
+
+    // On a 1024 × 768 display the stage window is narrower than the screen's three columns: the user can
+    // still scroll to the coverings and the calculate button; on a wide window nothing scrolls.
+    void PantallaEstrechaSeDesplazaHastaCalcular() {
+        Pantalla p;
+        p.salaCompleta(0.5f);
+        auto* area = p.w->findChild<QScrollArea*>();
+        QVERIFY(area);
+        QVERIFY(!area->horizontalScrollBar()->isVisible());
+        p.w->resize(1024, 690);
+        QApplication::processEvents();
+        QVERIFY(area->horizontalScrollBar()->isVisible());
+        for (const char* nombre : {"cboSuelos", "cmdCalcular"}) {
+            QWidget* control = p.c<QWidget>(nombre);
+            area->ensureWidgetVisible(control);
+            const QRect lugar(control->mapTo(p.w.get(), QPoint(0, 0)), control->size());
+            QVERIFY2(p.w->rect().contains(lugar), nombre);
+        }
+        QTest::mouseClick(p.c<QPushButton>("cmdCalcular"), Qt::LeftButton);
+        QVERIFY(p.visible("pctResultados"));
     }
 
     void RefrescoLimitaLosPasosYMueveElFoco() {
