@@ -120,6 +120,9 @@ struct Recinto {
     bool operator==(const Recinto&) const = default;
 };
 
+// Gives a slot the name and the absorption coefficients of a material; its area and mark stay.
+void PonMaterial(RanuraRevestimiento& ranura, const Revestimiento& material);
+
 // A fresh record: every number 0, every text empty, Tipo 1, general method, every ceiling slot Cubrible.
 Recinto IniciaRecinto();
 

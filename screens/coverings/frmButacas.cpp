@@ -383,15 +383,8 @@ void frmButacas::Continuar() {
     r.Columnas = C;
     r.Disposicion = static_cast<std::int16_t>(disposicion);
     RanuraRevestimiento& slot = suelo[0];
-    slot.Nombre = m.Nombre;
+    PonMaterial(slot, m);
     slot.Superficie = static_cast<float>(bloque.areaM2);
-    slot.AlphaMedio = m.AlphaMedio;
-    slot.Alpha125 = m.Alpha125;
-    slot.Alpha250 = m.Alpha250;
-    slot.Alpha500 = m.Alpha500;
-    slot.Alpha1000 = m.Alpha1000;
-    slot.Alpha2000 = m.Alpha2000;
-    slot.Alpha4000 = m.Alpha4000;
     r.HayButacas = true;
     e.SuperficieEditada = static_cast<std::int16_t>(Superficie::Suelo);
     e.TextoRevestimiento = TextoLinea(slot);

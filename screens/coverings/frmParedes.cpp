@@ -339,14 +339,7 @@ void frmParedes::EligeMaterial(int indice, bool marcaDelMaterial) {
     imgAtencion_->hide();
     const Revestimiento& m = materiales_[static_cast<std::size_t>(indice)];
     RanuraRevestimiento& slot = Slot();
-    slot.Nombre = m.Nombre;
-    slot.AlphaMedio = m.AlphaMedio;
-    slot.Alpha125 = m.Alpha125;
-    slot.Alpha250 = m.Alpha250;
-    slot.Alpha500 = m.Alpha500;
-    slot.Alpha1000 = m.Alpha1000;
-    slot.Alpha2000 = m.Alpha2000;
-    slot.Alpha4000 = m.Alpha4000;
+    PonMaterial(slot, m);
     if (superficie_ == Superficie::Techo)
         chkCubrirConVeltor_->setChecked(marcaDelMaterial ? m.Cubrible : slot.Cubrible);
 }

@@ -17,14 +17,7 @@ inline void PonCubierta(const std::string& ruta, Recinto& r, Superficie s, std::
         throw std::runtime_error("materials file: " + lista.error);
     const Revestimiento& m = lista.registros[linea];
     RanuraRevestimiento& slot = r.Grupo(s)[i];
-    slot.Nombre = m.Nombre;
-    slot.Alpha125 = m.Alpha125;
-    slot.Alpha250 = m.Alpha250;
-    slot.Alpha500 = m.Alpha500;
-    slot.Alpha1000 = m.Alpha1000;
-    slot.Alpha2000 = m.Alpha2000;
-    slot.Alpha4000 = m.Alpha4000;
-    slot.AlphaMedio = AlphaMedioDe(m);
+    PonMaterial(slot, m); // the loader already computed AlphaMedio
     slot.Superficie = area;
     slot.Cubrible = s == Superficie::Techo && m.Cubrible;
 }
