@@ -17,7 +17,7 @@ frmCatalogo2::frmCatalogo2(Marco& marco, const QString& rutaAmpliacion, QWidget*
       marco_(marco), Picture1(new EtiquetaPulsable(this)), Timer1(this) {
     setObjectName(QStringLiteral("frmCatalogo2"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QString());
+    setWindowTitle(TituloVacio());
     setAccessibleName(QStringLiteral("Ampliación"));
 
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -88,6 +88,10 @@ std::optional<float> NumeroDe(const QLineEdit* caja) {
     return LeeDecimal(deQ(caja->text()));
 }
 
+QString TituloVacio() {
+    return QStringLiteral(" ");
+}
+
 QString FamiliaInterfaz() {
     static const QString familia = [] {
         const QStringList instaladas = QFontDatabase::families();

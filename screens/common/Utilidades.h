@@ -62,4 +62,8 @@ QWidget* CentraDiseno(QWidget* pantalla, QSize diseno, std::initializer_list<QWi
 // The sans face the screens use: Verdana where installed, otherwise the closest installed sans face.
 QString FamiliaInterfaz();
 
+// The caption of a window that shows no title text. An empty title would make the window system put the
+// program's name on the title bar, so the caption is a single blank.
+QString TituloVacio();
+
 } // namespace kai

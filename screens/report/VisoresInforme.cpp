@@ -119,7 +119,7 @@ VisorPagina::VisorPagina(QWidget* propietario, const Diseno& diseno, const QStri
       baseTwips_(diseno.baseTwips) {
     setObjectName(nombre);
     setAccessibleName(nombre);
-    setWindowTitle(QString());
+    setWindowTitle(TituloVacio());
     setModal(true);
     setFixedSize(diseno.cliente);
     QPalette paleta = palette();

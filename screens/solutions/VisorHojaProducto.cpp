@@ -24,7 +24,7 @@ VisorHojaProducto::VisorHojaProducto(const QString& rutaHoja, QWidget* propietar
     : QDialog(propietario, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint), ruta_(rutaHoja) {
     setObjectName(QStringLiteral("frmVerCaracteristicas"));
     setAccessibleName(QStringLiteral("Características del producto"));
-    setWindowTitle(QStringLiteral(" "));
+    setWindowTitle(TituloVacio());
     setModal(true);
     setFixedSize(kAncho, kAlto);
     setAutoFillBackground(true);

@@ -199,6 +199,8 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
             w->installEventFilter(this);
             w->setCursor(Qt::PointingHandCursor);
         }
+        // A slot reached with the keyboard scrolls into the visible part of the list.
+        r.optEleccion->installEventFilter(this);
         r.imgPeke->setMouseTracking(true);
         r.imgGrande->setMouseTracking(true);
         r.lblTipo->setMouseTracking(true);
@@ -408,6 +410,19 @@ void frmSolucionesProyecto::Desplaza(int valor) {
     }
 }
 
+void frmSolucionesProyecto::DesplazaHasta(int ranura) {
+    // The list shows the part of the pages between the heading above them and the panel's foot.
+    const Ranura& r = ranuras_[static_cast<std::size_t>(ranura)];
+    const QWidget* pagina = r.imgGrande->parentWidget();
+    const int arriba = pagina->y() + r.imgGrande->y();
+    const int abajo = arriba + r.imgGrande->height();
+    constexpr int kCabecera = 44;
+    if (arriba < kCabecera)
+        VScroll1_->setValue(VScroll1_->value() - (kCabecera - arriba) * kTwipsPorPixel);
+    else if (abajo > pnlLista_->height())
+        VScroll1_->setValue(VScroll1_->value() + (abajo - pnlLista_->height()) * kTwipsPorPixel);
+}
+
 const ProductoCatalogo& frmSolucionesProyecto::ProductoDe(int ranura) const {
     const EstadoPrograma& estado = marco_.Estado();
     const SolucionProducto& e = estado.Soluciones.at(static_cast<std::size_t>(ranura));
@@ -428,6 +443,11 @@ bool frmSolucionesProyecto::eventFilter(QObject* objeto, QEvent* evento) {
                                             (objeto->parent() && objeto->parent()->parent() == pnlLista_))) {
         QCoreApplication::sendEvent(VScroll1_, evento);
         return true;
+    }
+    if (evento->type() == QEvent::FocusIn) {
+        for (int j = 0; j < busqueda_.NumSoluciones && j < kRanuras; ++j)
+            if (objeto == ranuras_[static_cast<std::size_t>(j)].optEleccion)
+                DesplazaHasta(j);
     }
     const int i = RanuraDe(objeto);
     if (i < 0)

@@ -53,6 +53,7 @@ private:
     void ComprobacionDiferida();
     void Desplaza(int valor);
     void MuestraImagenes(int ranura);
+    void DesplazaHasta(int ranura);
     void PulsaRanura(int ranura);
     void Elige(int ranura);
     void TrasHoja(int ranura);

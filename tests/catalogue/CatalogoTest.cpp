@@ -340,7 +340,8 @@ void CatalogoTest::EnlargementClosesAfterOneMinuteOrOnAClick() {
     Pulsa(paginas, "lblGrafica");
     QPointer<frmCatalogo2> ampliacion = paginas->Ampliacion();
     QVERIFY(ampliacion);
-    QCOMPARE(ampliacion->windowTitle(), QString());
+    // No caption text: a blank title, since an empty one puts the program's name on the title bar.
+    QCOMPARE(ampliacion->windowTitle(), QStringLiteral(" "));
     auto* Picture1 = Control<QLabel>(ampliacion, "Picture1");
     QCOMPARE(Picture1->toolTip(), QStringLiteral("Pinche sobre la imagen para cerrar esta ventana"));
     auto* Timer1 = Control<QTimer>(ampliacion, "Timer1");

@@ -141,6 +141,8 @@ void InformeResultadosTest::PaginaResumenCompleta_ResaltadaMientrasEstaAbiertaYD
         QCOMPARE(visor->parentWidget(), m.marco.Propietario());
         QCOMPARE(visor->size(), QSize(745, 632));
         QCOMPARE(Archivo(m.pantalla.get(), "Picture1"), QStringLiteral("InformePeqResaltado.gif"));
+        // No title text: a blank title, since an empty one puts the program's name on the title bar.
+        QCOMPARE(visor->windowTitle(), QStringLiteral(" "));
         auto* pagina = Hijo<QWidget>(visor, "pctInforme");
         QCOMPARE(pagina->geometry(), QRect(-40, -8, 793, 776));
         QCOMPARE(Hijo<QLabel>(visor, "lblAncho")->text(), QStringLiteral("Ancho: 6,5 m."));

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QFocusEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -196,6 +197,32 @@ private slots:
         QCOMPARE(Control<QWidget>(s, QStringLiteral("pct0a15"))->y(), -40);
         QCOMPARE(Control<QWidget>(s, QStringLiteral("pct16a31"))->y(), 665);
         QCOMPARE(Control<QWidget>(s, QStringLiteral("pct32a47"))->y(), 1371);
+    }
+
+    void ranuraAlcanzadaConElTecladoSeDesplazaALaVista() {
+        // Twenty products; the list shows 400 pixels under a 44-pixel heading. Slot 12 (row 7 of the first
+        // page) has its top at 48 + 530 = 578 pixels and its foot at 669: reaching it scrolls by
+        // (669 − 400) · 15 = 4035 twips. Going back to slot 0 (top at 2 − 221 = −219) scrolls up by
+        // (44 + 219) · 15 = 3945 twips, to 90.
+        QTemporaryDir carpeta;
+        EscribeCatalogo(carpeta.path(), std::vector<const char*>(20, "0,90"));
+        MarcoPrueba marco;
+        marco.estado.RutaPrograma = (carpeta.path() + QLatin1Char('/')).toStdString();
+        marco.estado.Recinto = Sala(7, 5.0f, 2.5f, 4.0f, 0.0f);
+        auto* s = Abre(marco);
+        QVERIFY(s);
+        auto* barra = Control<QScrollBar>(s, QStringLiteral("VScroll1"));
+        QCOMPARE(barra->value(), 0);
+        const auto enfoca = [&](int i) {
+            QFocusEvent foco(QEvent::FocusIn, Qt::TabFocusReason);
+            QCoreApplication::sendEvent(Control<QWidget>(s, Nombre("optEleccion", i)), &foco);
+        };
+        enfoca(3); // already in view: nothing moves
+        QCOMPARE(barra->value(), 0);
+        enfoca(12);
+        QCOMPARE(barra->value(), 4035);
+        enfoca(0);
+        QCOMPARE(barra->value(), 90);
     }
 
     void elegirAbreLaHojaYDespuesHabilitaContinuar() {
