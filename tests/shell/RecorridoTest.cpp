@@ -3,6 +3,8 @@
 #include "shell/MDIFORM1.h"
 #include "shell/Pantallas.h"
 
+#include "common/VentanasModales.h"
+
 #include "model/EstadoPrograma.h"
 
 #include <QAction>
@@ -55,31 +57,8 @@ void Captura(QWidget* w, const char* nombre) {
     w->grab().save(QStringLiteral("/tmp/e2e/%1.png").arg(QLatin1String(nombre)));
 }
 
-// Runs f on the modal window that the next action opens, then makes sure it is closed so that no test
-// can stay blocked. Each call handles one window.
-void EnVentana(std::function<void(QDialog*)> f) {
-    QTimer::singleShot(0, [f] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d) {
-            QFAIL("no modal window opened");
-            return;
-        }
-        f(d);
-        if (d->isVisible())
-            d->close();
-    });
-}
-
-// Picks entry n of a list with the keyboard, as a user would.
-void Elige(QComboBox* c, int n) {
-    c->setFocus(Qt::TabFocusReason);
-    if (c->currentIndex() < 0)
-        QTest::keyClick(c, Qt::Key_Home);
-    while (c->currentIndex() < n)
-        QTest::keyClick(c, Qt::Key_Down);
-    while (c->currentIndex() > n)
-        QTest::keyClick(c, Qt::Key_Up);
-}
+using prueba::Elige;
+using prueba::EnVentana;
 
 void Escribe(QLineEdit* e, const QString& texto) {
     e->setFocus(Qt::TabFocusReason);

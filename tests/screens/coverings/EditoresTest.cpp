@@ -1,4 +1,5 @@
 #include "common/MarcoPrueba.h"
+#include "common/VentanasModales.h"
 #include "screens/room/frmCalculoAvanzado.h"
 
 #include <QAbstractItemView>
@@ -31,29 +32,8 @@ template <typename T> T* C(QWidget* w, const char* nombre) {
     return control;
 }
 
-// Runs f on the modal window that the next action opens, then makes sure it is closed so that no test can
-// stay blocked. Each call handles one window.
-void EnVentana(std::function<void(QDialog*)> f) {
-    QTimer::singleShot(0, [f] {
-        auto* d = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        if (!d) {
-            QFAIL("no modal window opened");
-            return;
-        }
-        f(d);
-        if (d->isVisible())
-            d->close();
-    });
-}
-
-// Picks entry n of an editable list with the keyboard, as a user would.
-void Elige(QComboBox* c, int n) {
-    c->setFocus(Qt::TabFocusReason);
-    while (c->currentIndex() < n)
-        QTest::keyClick(c, Qt::Key_Down);
-    while (c->currentIndex() > n)
-        QTest::keyClick(c, Qt::Key_Up);
-}
+using prueba::Elige;
+using prueba::EnVentana;
 
 // Clicks into a box (which empties it) and types.
 void Escribe(QLineEdit* e, const QString& texto) {
