@@ -15,6 +15,8 @@ PAQUETES=(
   libzip-dev libpugixml-dev libreoffice-writer poppler-utils cups printer-driver-cups-pdf imagemagick
   # Tipografía
   fonts-dejavu-core
+  # Paquete de Debian y su comprobación: instalarlo y abrirlo en una pantalla virtual
+  dpkg-dev file desktop-file-utils xdotool x11-utils
 )
 
 faltan=()

@@ -67,7 +67,9 @@ MDIFORM1::MDIFORM1(const QString& rutaPrograma, QWidget* padre)
     QDir::setCurrent(carpeta);
     estado_.RutaPrograma = NormalizaRutaPrograma(deQ(carpeta));
 
-    setWindowIcon(QIcon(RutaAsset(estado_, {"Imagenes", "Icono.png"})));
+    QIcon icono(RutaAsset(estado_, {"Imagenes", "Icono.png"}));
+    icono.addFile(RutaAsset(estado_, {"Imagenes", "Icono256.png"}));
+    setWindowIcon(icono);
 
     auto* centro = new QWidget(this);
     auto* capas = new QVBoxLayout(centro);

@@ -59,6 +59,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("VELTOR® KAI HR"));
     QApplication::setApplicationVersion(QStringLiteral(KAI_VERSION));
+    QGuiApplication::setDesktopFileName(QStringLiteral("kai-hr"));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     CargaTraduccionesQt(app);
 

@@ -277,13 +277,21 @@ void Logos() {
         p.end();
         Guarda(img, "LogoVeltor.png");
     }
-    // Window icon, 64 × 64.
+    // Window icon, 64 × 64, and the same at 256 × 256 for the desktop's menus and task bar.
     {
         QImage img = Lienzo(64, 64);
         QPainter p(&img);
         Marca(p, QRectF(2, 2, 60, 60), false);
         p.end();
         Guarda(img, "Icono.png");
+    }
+    {
+        QImage img = Lienzo(256, 256);
+        QPainter p(&img);
+        p.setRenderHint(QPainter::Antialiasing);
+        Marca(p, QRectF(8, 8, 240, 240), false);
+        p.end();
+        Guarda(img, "Icono256.png");
     }
     // The maker's logo "VELTOR® KAI", 260 × 72, on white.
     {
