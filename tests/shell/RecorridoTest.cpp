@@ -6,6 +6,8 @@
 #include "common/VentanasModales.h"
 
 #include "model/EstadoPrograma.h"
+#include "report/word/PaqueteDocx.h"
+#include "shell/ReproductorSonidos.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,6 +33,8 @@
 #include <QUrl>
 #include <QtTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -48,13 +52,16 @@ template <typename T> T* C(QWidget* w, const char* nombre) {
     return C<T>(w, QLatin1String(nombre));
 }
 
-// With KAI_CAPTURAS set, a picture of the widget in /tmp/e2e/ for looking at it.
+// With KAI_CAPTURAS naming a folder, a picture of the widget in it, for looking at every screen.
 void Captura(QWidget* w, const char* nombre) {
-    if (!qEnvironmentVariableIsSet("KAI_CAPTURAS"))
+    const QString carpeta = qEnvironmentVariable("KAI_CAPTURAS");
+    if (carpeta.isEmpty())
         return;
-    QDir().mkpath(QStringLiteral("/tmp/e2e"));
+    QDir().mkpath(carpeta);
     QApplication::processEvents();
-    w->grab().save(QStringLiteral("/tmp/e2e/%1.png").arg(QLatin1String(nombre)));
+    const QString ruta = QDir(carpeta).filePath(QStringLiteral("%1.png").arg(QLatin1String(nombre)));
+    if (!w->grab().save(ruta))
+        qWarning("no se ha podido guardar %s", qPrintable(ruta));
 }
 
 using prueba::Elige;
@@ -100,7 +107,118 @@ QString Lineas(QComboBox* c) {
     return t.join(QLatin1Char('|'));
 }
 
+// The labels' texts of a window, one per line.
+QString Textos(QWidget* w) {
+    QStringList t;
+    for (QLabel* l : w->findChildren<QLabel*>())
+        t << l->text();
+    return t.join(QLatin1Char('\n'));
+}
+
+// ---- The figures each road expects, worked out here from the data files' rows and DB-HR's formulas ----
+
+// The mean coefficient of a material: its 500, 1000 and 2000 Hz values.
+constexpr double Medio(double a500, double a1000, double a2000) {
+    return (a500 + a1000 + a2000) / 3.0;
+}
+constexpr double kYesoLiso = Medio(0.02, 0.03, 0.04);        // first ceiling row; the first wall row alike
+constexpr double kFibraSuspendida = Medio(0.65, 0.85, 0.85); // thirteenth ceiling row
+constexpr double kTerrazo = Medio(0.01, 0.02, 0.02);         // first floor row
+constexpr double kTelaLigera = Medio(0.57, 0.62, 0.62);      // third seats row, per m² of floor taken
+
+double Sabine(double volumen, double absorcion) {
+    return 0.16 * volumen / absorcion;
+}
+
+// A value as the screens and the report write it: rounded to `decimales` decimals, without trailing
+// zeros, with the decimal comma.
+QString Numero(double valor, int decimales) {
+    QString t = QString::number(valor, 'f', decimales);
+    if (t.contains(QLatin1Char('.'))) {
+        while (t.endsWith(QLatin1Char('0')))
+            t.chop(1);
+        if (t.endsWith(QLatin1Char('.')))
+            t.chop(1);
+    }
+    return t.replace(QLatin1Char('.'), QLatin1Char(','));
+}
+
+struct Solucion {
+    QString nombre;
+    double alpha = 0.0;
+    double area = 0.0;
+    int posicion = 0; // in the catalogue file
+};
+
+// The catalogue's products that bring a room to `necesaria` when laid over part of a ceiling of
+// `cubrible` m² (the rest of it plain board, which absorbs nothing) in a room whose other surfaces absorb
+// `resto`; each with its smallest area counted down from the whole ceiling in half square metres, the
+// smallest first and, between equal areas, the product later in the catalogue first. Read from the
+// delivered catalogue file itself.
+QList<Solucion> SolucionesEsperadas(double cubrible, double resto, double necesaria) {
+    QFile archivo(QStringLiteral(KAI_RUTA_SALIDA "Datos/Catalogo.dat"));
+    if (!archivo.open(QIODevice::ReadOnly))
+        qFatal("no se puede leer %s", qPrintable(archivo.fileName()));
+    const QStringList lineas = QString::fromLatin1(archivo.readAll()).split(QLatin1Char('\n'));
+    QList<Solucion> soluciones;
+    for (int i = 1; i < lineas.size(); ++i) {
+        QStringList campos = lineas[i].trimmed().split(QLatin1Char(';'));
+        if (campos.size() < 5)
+            continue;
+        const double alpha = campos[4].replace(QLatin1Char(','), QLatin1Char('.')).toDouble();
+        if (cubrible * alpha + resto < necesaria)
+            continue;
+        const double justa = (necesaria - resto) / alpha;
+        const double area = cubrible - 0.5 * std::floor((cubrible - justa) / 0.5);
+        soluciones.push_back({campos[1], alpha, area, i});
+    }
+    std::sort(soluciones.begin(), soluciones.end(), [](const Solucion& a, const Solucion& b) {
+        return a.area != b.area ? a.area < b.area : a.posicion > b.posicion;
+    });
+    return soluciones;
+}
+
+// The selection screen's list as shown: "product: area line" for each listed slot.
+QStringList ListaMostrada(QWidget* seleccion) {
+    QStringList lista;
+    for (int i = 0; i < 48; ++i) {
+        auto* opcion = C<QRadioButton>(seleccion, qPrintable(QStringLiteral("optEleccion(%1)").arg(i)));
+        if (opcion->isHidden())
+            break;
+        lista << opcion->accessibleName() + QStringLiteral(": ") +
+                     C<QLabel>(seleccion, qPrintable(QStringLiteral("lblTiempoRev(%1)").arg(i)))->text();
+    }
+    return lista;
+}
+
+QStringList ListaEsperada(const QList<Solucion>& soluciones) {
+    QStringList lista;
+    for (const Solucion& s : soluciones)
+        lista << s.nombre + QStringLiteral(": Superficie mínima: ") + Numero(s.area, 2) +
+                     QStringLiteral(" m2.");
+    return lista;
+}
+
+// The text of a saved document's body, all its runs joined.
+QString TextoDocumento(const QString& ruta) {
+    const prueba::Paquete paquete = prueba::LeePaquete(ruta.toStdString());
+    if (!paquete.abierto || !prueba::FallosPaquete(paquete).empty())
+        return {};
+    const auto cuerpo = paquete.partes.find("word/document.xml");
+    if (cuerpo == paquete.partes.end())
+        return {};
+    pugi::xml_document xml;
+    if (!xml.load_string(cuerpo->second.c_str()))
+        return {};
+    std::string texto;
+    for (const pugi::xpath_node& t : xml.select_nodes("//w:t"))
+        texto += t.node().text().get();
+    return QString::fromStdString(texto);
+}
+
 } // namespace
+
+Q_DECLARE_METATYPE(Solucion)
 
 class RecorridoTest : public QObject {
     Q_OBJECT
@@ -149,11 +267,11 @@ class RecorridoTest : public QObject {
     }
     // The three surfaces covered with one material each, through the coverings editor.
     void Cubre3(int techo, const char* areaTecho, bool cubrible, int paredes, const char* areaParedes,
-                int suelo, const char* areaSuelo, bool capturas = false) {
+                int suelo, const char* areaSuelo) {
         QWidget* sala = Sala();
-        EnVentana(Cubre(techo, areaTecho, cubrible, capturas ? "05-editor-techo" : nullptr));
+        EnVentana(Cubre(techo, areaTecho, cubrible));
         Pulsa(sala, "cmdTecho");
-        EnVentana(Cubre(paredes, areaParedes, {}, capturas ? "06-editor-paredes" : nullptr));
+        EnVentana(Cubre(paredes, areaParedes));
         Pulsa(sala, "cmdParedes");
         EnVentana(Cubre(suelo, areaSuelo));
         Pulsa(sala, "cmdSuelo");
@@ -201,20 +319,22 @@ private slots:
 
     void AbreDocumento(const QUrl& url) { abiertos << url; }
 
-    // A hard classroom fails, a product is picked, the report shows and saves it, tab 1 drops the
-    // product and a new project starts afresh.
-    void AulaQueNoCumpleHastaElInformeGuardado() {
+    // The stage tabs back and forth: a hard classroom fails, a product goes to the report, tab 2 brings
+    // the list back for another product, tab 1 drops the product and keeps the room and its figures, a
+    // changed room must be calculated again before tab 2 leads on, and a new project starts afresh.
+    void PestanasIdaYVuelta() {
+        // 8 × 6 × 3 m of plaster and terrazzo: 144 m³ and hardly any absorption.
+        const double tiempo = Sabine(144.0, (48.0 + 84.0) * kYesoLiso + 48.0 * kTerrazo);
         QWidget* sala = Sala();
         EnFrente(sala, QStringLiteral("Introducción de datos"));
         CompruebaPestanas({true, false, false}, {true, false, false});
         const QString pasosIniciales = C<QPushButton>(sala, "cmdCalcular")->text();
         QCOMPARE(pasosIniciales, QStringLiteral("Faltan 5 de 6 Pasos"));
-        Captura(marco.get(), "01-sala-vacia");
 
         DefineSala(0, "8", "6", "3");
         QCOMPARE(R().Tipo, 1);
         QCOMPARE(R().Volumen, 144.0);
-        Cubre3(0, "48", true, 0, "84", 0, "48", true);
+        Cubre3(0, "48", true, 0, "84", 0, "48");
         QCOMPARE(Lineas(C<QComboBox>(sala, "cboTecho")),
                  QStringLiteral("Enlucido de yeso liso bajo forjado (48 m2)"));
         QVERIFY(R().Techo[0].Cubrible);
@@ -222,11 +342,11 @@ private slots:
         QCOMPARE(R().Suelo[0].Superficie, 48.0f);
         Calcula();
         QVERIFY(!R().Cumple);
+        QCOMPARE(C<QLineEdit>(sala, "txtCalculos")->text(), Numero(tiempo, 1));
         QCOMPARE(C<QLabel>(sala, "lblInformacion")->text(),
                  QStringLiteral("El recinto inicial NO cumple las exigencias recogidas en el DB-HR."));
         QVERIFY(C<QLabel>(sala, "imgCuidado")->isVisible());
         QCOMPARE(C<QPushButton>(sala, "cmdCumplimiento")->text(), QStringLiteral("Cumplimiento CTE DB-HR"));
-        Captura(marco.get(), "02-sala-no-cumple");
 
         Pulsa(sala, "cmdCumplimiento");
         QApplication::processEvents();
@@ -240,14 +360,12 @@ private slots:
         QVERIFY(primera->isVisible());
         QVERIFY(!primera->accessibleName().isEmpty());
         QVERIFY(!C<QPushButton>(seleccion, "cmdContinuar")->isEnabled());
-        Captura(marco.get(), "03-seleccion");
 
         // Slot 0: its sheet opens over the frame; closing it completes the pick.
         QTest::mouseClick(primera, Qt::LeftButton);
         auto* hoja = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         QVERIFY(hoja);
         QCOMPARE(hoja->objectName(), QStringLiteral("frmVerCaracteristicas"));
-        Captura(hoja, "07-hoja-producto");
         hoja->close();
         QApplication::processEvents();
         QVERIFY(primera->isChecked());
@@ -268,48 +386,6 @@ private slots:
         QCOMPARE(R().TiempoExigido, 0.7f);
         QVERIFY(C<QWidget>(informe, "Picture2")->isVisible()); // three pages: the product's sheet first
         QVERIFY(C<QPushButton>(informe, "cmdFinal")->isVisible());
-        Captura(marco.get(), "04-informe");
-
-        // The summary page names the product.
-        EnVentana([producto](QDialog* d) {
-            QCOMPARE(d->objectName(), QStringLiteral("frmVerInforme"));
-            bool nombrado = false;
-            for (QLabel* l : d->findChildren<QLabel*>())
-                nombrado = nombrado || l->text().contains(QString::fromStdString(producto));
-            QVERIFY2(nombrado, producto.c_str());
-            Captura(d, "08-resumen");
-        });
-        QTest::mouseClick(C<QLabel>(informe, "Picture1"), Qt::LeftButton);
-
-        // The other two previews open the product's sheet and the data sheet of the general method.
-        for (auto [vista, visor] :
-             {std::pair{"Picture2", "frmVerCaracteristicas"}, {"Picture3", "frmVerFichaGeneral"}}) {
-            QString abierto;
-            EnVentana([&abierto](QDialog* d) { abierto = d->objectName(); });
-            QTest::mouseClick(C<QLabel>(informe, vista), Qt::LeftButton);
-            QCOMPARE(abierto, QLatin1String(visor));
-        }
-
-        // "Guardar": the save dialog, the document written, the word processor asked to open it.
-        QTemporaryDir carpeta;
-        QVERIFY(carpeta.isValid());
-        const QString ruta = carpeta.filePath(QStringLiteral("Proyecto aula.docx"));
-        EnVentana([ruta](QDialog* d) {
-            auto* dialogo = qobject_cast<QFileDialog*>(d);
-            QVERIFY(dialogo);
-            QCOMPARE(dialogo->windowTitle(), QStringLiteral("Guardar como..."));
-            dialogo->selectFile(ruta); // typed, its completer would pop up over the dialog
-            QTest::mouseClick(C<QDialogButtonBox>(dialogo, "buttonBox")->button(QDialogButtonBox::Save),
-                              Qt::LeftButton);
-            QVERIFY(!dialogo->isVisible());
-        });
-        Pulsa(informe, "cmdGuardar");
-        QVERIFY2(mensajes.isEmpty(), qPrintable(mensajes.join(QLatin1Char('\n'))));
-        QFile documento(ruta);
-        QVERIFY(documento.open(QIODevice::ReadOnly));
-        QVERIFY(documento.size() > 1000);
-        QCOMPARE(documento.read(2), QByteArray("PK"));
-        QCOMPARE(abiertos, QList<QUrl>{QUrl::fromLocalFile(ruta)});
 
         // Tab 2: the list again, the report gone; another product goes to a new report with it.
         ClicPestana(2);
@@ -347,6 +423,8 @@ private slots:
         QVERIFY(!Informe());
         CompruebaPestanas({true, false, false}, {true, true, false});
         QCOMPARE(R().Ancho, 8.0f);
+        QCOMPARE(C<QLineEdit>(sala, "txtCalculos")->text(), Numero(tiempo, 1));
+        QVERIFY(qAbs(R().TiempoInicial - tiempo) < 1e-4);
 
         // The room changes (another ceiling): the old results no longer hold, so neither the compliance
         // button nor tab 2 lead on until the room is calculated again.
@@ -388,22 +466,42 @@ private slots:
         QVERIFY(mensajes.isEmpty());
     }
 
-    // The simplified method and the common area (absorption per volume) through to their report.
+    // The simplified method (the ceiling's mean coefficient) and the common area (absorption per cubic
+    // metre) of a plaster room of 8 × 6 × 3 m through to their report.
     void OtrosCalculosHastaElInforme_data() {
         QTest::addColumn<int>("tipo");
         QTest::addColumn<bool>("simplificado");
         QTest::addColumn<QString>("resultado");
+        QTest::addColumn<QString>("valor");
+        QTest::addColumn<QString>("objetivo");
+        QTest::addColumn<QList<Solucion>>("soluciones");
         QTest::addColumn<QString>("ficha");
+
+        // The ceiling alone counts: product over part of 48 m², plain board over the rest.
+        const double alphaExigido = (0.23 - 0.12 / std::sqrt(48.0)) * 3.0;
         QTest::newRow("aula, método simplificado")
-            << 0 << true << QStringLiteral("Alpha del techo") << QStringLiteral("frmVerFichaSimplificado");
+            << 0 << true << QStringLiteral("Alpha del techo") << Numero(kYesoLiso, 2)
+            << QStringLiteral("(Alpha exigido en el DB-HR = %1)").arg(Numero(alphaExigido, 2))
+            << SolucionesEsperadas(48.0, 0.0, alphaExigido * 48.0)
+            << QStringLiteral("frmVerFichaSimplificado");
+
+        // 0,2 m² per m³ of 144 m³; walls and floor keep theirs.
+        const double resto = 84.0 * kYesoLiso + 48.0 * kTerrazo;
         QTest::newRow("zona común") << 6 << false << QStringLiteral("Absorción Equivalente")
+                                    << Numero((resto + 48.0 * kYesoLiso) / 144.0, 2)
+                                    << QStringLiteral("(Absorción exigida en el DB-HR = 0,2)")
+                                    << SolucionesEsperadas(48.0, resto, 0.2 * 144.0)
                                     << QStringLiteral("frmVerFichaGeneral");
     }
     void OtrosCalculosHastaElInforme() {
         QFETCH(int, tipo);
         QFETCH(bool, simplificado);
         QFETCH(QString, resultado);
+        QFETCH(QString, valor);
+        QFETCH(QString, objetivo);
+        QFETCH(QList<Solucion>, soluciones);
         QFETCH(QString, ficha);
+        QVERIFY(!soluciones.isEmpty());
         QWidget* sala = Sala();
         DefineSala(tipo, "8", "6", "3");
         if (simplificado)
@@ -413,16 +511,17 @@ private slots:
         Calcula();
         QVERIFY(!R().Cumple);
         QCOMPARE(C<QLabel>(sala, "lblcal2")->text(), resultado);
+        QCOMPARE(C<QLineEdit>(sala, "txtCalculos")->text(), valor);
+        QCOMPARE(C<QLabel>(sala, "lblObjetivo")->text(), objetivo);
         Pulsa(sala, "cmdCumplimiento");
         QApplication::processEvents();
         QWidget* seleccion = Seleccion();
         EnFrente(seleccion, QStringLiteral("Selección del producto VELTOR® KAI"));
         QTest::qWait(20);
         QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(ListaMostrada(seleccion), ListaEsperada(soluciones));
+        EnVentana([](QDialog*) {}); // the product's sheet
         QTest::mouseClick(C<QRadioButton>(seleccion, "optEleccion(0)"), Qt::LeftButton);
-        auto* hoja = qobject_cast<QDialog*>(QApplication::activeModalWidget());
-        QVERIFY(hoja);
-        hoja->close();
         QApplication::processEvents();
         Pulsa(seleccion, "cmdContinuar");
         QTRY_VERIFY(Informe());
@@ -434,9 +533,21 @@ private slots:
         EnVentana([&abierto](QDialog* d) { abierto = d->objectName(); });
         QTest::mouseClick(C<QLabel>(Informe(), "Picture3"), Qt::LeftButton);
         QCOMPARE(abierto, ficha);
-        EnVentana([&abierto](QDialog* d) { abierto = d->objectName(); });
+
+        // The summary page: the treated room's figure, worked out from the first product's area.
+        const Solucion& s = soluciones.front();
+        const QString linea =
+            simplificado
+                ? QStringLiteral("Coeficiente de absorción acústica medio del techo: %1.")
+                      .arg(Numero(s.area * s.alpha / 48.0, 2))
+                : QStringLiteral("Absorción equivalente del recinto final: %1 m-1.")
+                      .arg(Numero((84.0 * kYesoLiso + 48.0 * kTerrazo + s.area * s.alpha) / 144.0, 2));
+        EnVentana([&](QDialog* d) {
+            QCOMPARE(d->objectName(), QStringLiteral("frmVerInforme"));
+            QVERIFY2(Textos(d).contains(linea),
+                     qPrintable(linea + QStringLiteral(" no está en: ") + Textos(d)));
+        });
         QTest::mouseClick(C<QLabel>(Informe(), "Picture1"), Qt::LeftButton);
-        QCOMPARE(abierto, QStringLiteral("frmVerInforme"));
         QVERIFY(mensajes.isEmpty());
     }
 
@@ -449,20 +560,35 @@ private slots:
         QVERIFY(indice);
         QCOMPARE(indice->objectName(), QStringLiteral("frmIndiceCatalogo"));
         QVERIFY(C<QListWidget>(indice, "cboProductos")->count() > 0);
-        Captura(indice, "15-catalogo");
+        Captura(indice, "17-catalogo");
         indice->close();
         QApplication::processEvents();
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(mensajes.isEmpty());
     }
 
-    // An absorbent ceiling: the room complies as it is and goes straight to the report.
-    void SalaQueCumpleVaDirectaAlInforme() {
-        DefineSala(0, "8", "6", "3");
-        Cubre3(12, "48", true, 0, "84", 0, "48");
+    // A restaurant with a suspended mineral-fibre ceiling complies as it is: straight to the report, with
+    // one sound sample and two pages. With KAI_PRUEBA_CUPS=1 (a print queue of the test's own, see
+    // tests/report/word/imprime_cups.sh) it is printed too; elsewhere printing would reach whatever
+    // printer the machine has.
+    void RestauranteQueCumpleHastaLaImpresora() {
+        // 10 × 8 × 3 m: 240 m³, under the 250 m³ from which the air absorbs too.
+        const double tiempo = Sabine(240.0, 80.0 * kFibraSuspendida + 108.0 * kYesoLiso + 80.0 * kTerrazo);
+        DefineSala(4, "10", "8", "3");
+        QCOMPARE(R().Tipo, 5);
+        Cubre3(12, "80", true, 0, "108", 0, "80");
+        QCOMPARE(Lineas(C<QComboBox>(Sala(), "cboTecho")),
+                 QStringLiteral("Techo suspendido de fibra mineral 13 mm, plenum 500 mm (80 m2)"));
         Calcula();
         QVERIFY(R().Cumple);
+        QCOMPARE(C<QLineEdit>(Sala(), "txtVolumen")->text(), QStringLiteral("240"));
+        QCOMPARE(C<QLineEdit>(Sala(), "txtCalculos")->text(), Numero(tiempo, 1));
+        QCOMPARE(C<QLabel>(Sala(), "lblObjetivo")->text(),
+                 QStringLiteral("(Tiempo exigido en el DB-HR = 0,9)"));
+        QCOMPARE(C<QLabel>(Sala(), "lblInformacion")->text(),
+                 QStringLiteral("El recinto inicial cumple las exigencias recogidas en el DB-HR."));
         QCOMPARE(C<QPushButton>(Sala(), "cmdCumplimiento")->text(), QStringLiteral("Continuar"));
+        Captura(marco.get(), "b1-sala-que-cumple");
         Pulsa(Sala(), "cmdCumplimiento");
         QApplication::processEvents();
         QVERIFY(!Seleccion());
@@ -472,15 +598,39 @@ private slots:
         QCOMPARE(R().TiempoFinal, R().TiempoInicial);
         QVERIFY(R().ProductoElegido.empty());
         QVERIFY(!C<QWidget>(informe, "Picture2")->isVisible()); // two pages
+        Captura(marco.get(), "b2-informe-cumple");
+
+        // One sound sample: the room as it is (0,57 s sounds as 0,6-0,7 s).
         QVERIFY(!C<QPushButton>(informe, "cmdFinal")->isVisible());
         QCOMPARE(C<QPushButton>(informe, "cmdInicial")->text(), QStringLiteral("Escuchar"));
-        Captura(marco.get(), "09-informe-cumple");
+        QTest::mouseClick(C<QPushButton>(informe, "cmdInicial"), Qt::LeftButton);
+        QVERIFY(marco->Reproductor().ArchivoActual().endsWith(QStringLiteral("Sonidos/06.wav")));
+        marco->Reproductor().Detiene();
+
+        // Two previews: the summary page with the room's time, and the data sheet of the general method.
+        EnVentana([tiempo](QDialog* d) {
+            QCOMPARE(d->objectName(), QStringLiteral("frmVerInformeSimple"));
+            const QString linea =
+                QStringLiteral("Tiempo de reverberación  en el recinto: %1 s.").arg(Numero(tiempo, 1));
+            QVERIFY2(Textos(d).contains(linea), qPrintable(Textos(d)));
+            Captura(d, "b3-resumen-simple");
+        });
+        QTest::mouseClick(C<QLabel>(informe, "Picture1"), Qt::LeftButton);
+        EnVentana([](QDialog* d) { QCOMPARE(d->objectName(), QStringLiteral("frmVerFichaGeneral")); });
+        QTest::mouseClick(C<QLabel>(informe, "Picture3"), Qt::LeftButton);
+        QVERIFY(mensajes.isEmpty());
         ClicPestana(2); // disabled: nothing happens
         QCOMPARE(Informe(), informe);
         QVERIFY(!Seleccion());
-        EnVentana([](QDialog* d) { QCOMPARE(d->objectName(), QStringLiteral("frmVerInformeSimple")); });
-        QTest::mouseClick(C<QLabel>(informe, "Picture1"), Qt::LeftButton);
-        QVERIFY(mensajes.isEmpty());
+
+        if (qEnvironmentVariable("KAI_PRUEBA_CUPS") == QLatin1String("1")) {
+            Pulsa(informe, "cmdImprimir");
+            QCOMPARE(mensajes.size(), 1);
+            QVERIFY2(mensajes.front().startsWith(
+                         QStringLiteral("El informe se ha enviado a la impresora predeterminada.")),
+                     qPrintable(mensajes.front()));
+            mensajes.clear();
+        }
 
         // A new project straight from the report.
         marco->activateWindow();
@@ -512,13 +662,15 @@ private slots:
         QVERIFY(!R().Techo[0].Cubrible);
         Calcula();
         QVERIFY(!R().Cumple);
+        QCOMPARE(C<QLineEdit>(sala, "txtCalculos")->text(),
+                 Numero(Sabine(144.0, (48.0 + 84.0) * kYesoLiso + 48.0 * kTerrazo), 1));
         Pulsa(sala, "cmdCumplimiento");
         QTRY_VERIFY(QApplication::activeModalWidget());
         auto* noCumple = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         QCOMPARE(noCumple->objectName(), QStringLiteral("frmNoCumple"));
         if (conserva) {
-            Captura(noCumple, "10-sin-solucion");
-            Captura(marco.get(), "11-marco-sin-solucion");
+            Captura(noCumple, "e1-sin-solucion");
+            Captura(marco.get(), "e2-marco-sin-solucion");
         }
         QVERIFY(!marco->TimerMDI()->isActive());
         QTest::mouseClick(C<QPushButton>(noCumple, boton), Qt::LeftButton);
@@ -547,18 +699,34 @@ private slots:
         }
     }
 
-    // A classroom with its seats: the floor-or-seats choice, the seats editor, the rest of the floor.
-    void AulaConButacasHastaElCalculo() {
+    // A classroom with its seats (light fabric, against a wall) and a plaster ceiling fails by the general
+    // method; the selection lists every product with its smallest area, the first is picked, the report
+    // previews its three pages and saves the document, which reads back with the figures.
+    void AulaConButacasHastaElDocumentoGuardado() {
+        // 8 × 9 × 3 m: 216 m³. Seats 10 × 12 of 50 × 50 cm, aisle 50 cm, against a wall: (100 × 9 + 50 +
+        // 50) × (50 × 12 + 100) cm² = 70 m²; the rest of the floor, 2 m², terrazzo.
+        const double volumen = 216.0;
+        const double resto = 102.0 * kYesoLiso + 70.0 * kTelaLigera + 2.0 * kTerrazo;
+        const double tiempoInicial = Sabine(volumen, resto + 72.0 * kYesoLiso);
+        const QList<Solucion> esperadas = SolucionesEsperadas(72.0, resto, 0.16 * volumen / 0.5);
+        QVERIFY(esperadas.size() > 1);
+        const Solucion& elegida = esperadas.front();
+        const double tiempoFinal = Sabine(volumen, resto + elegida.area * elegida.alpha);
+
         QWidget* sala = Sala();
+        EnFrente(sala, QStringLiteral("Introducción de datos"));
+        Captura(marco.get(), "01-sala-vacia");
         DefineSala(1, "8", "9", "3");
         QCOMPARE(R().Tipo, 2);
-        EnVentana(Cubre(0, "72", true));
+        QCOMPARE(C<QLineEdit>(sala, "txtVolumen")->text(), QStringLiteral("216"));
+        Captura(marco.get(), "02-sala-con-medidas");
+        EnVentana(Cubre(0, "72", true, "03-editor-techo"));
         Pulsa(sala, "cmdTecho");
-        EnVentana(Cubre(0, "102"));
+        EnVentana(Cubre(0, "102", {}, "04-editor-paredes"));
         Pulsa(sala, "cmdParedes");
         EnVentana([](QDialog* d) {
             QCOMPARE(d->objectName(), QStringLiteral("frmSuelo"));
-            Captura(d, "12-suelo-o-butacas");
+            Captura(d, "05-suelo-o-butacas");
             EnVentana([](QDialog* b) {
                 QCOMPARE(b->objectName(), QStringLiteral("frmButacas"));
                 for (auto [caja, valor] : {std::pair{"txtLargo", "50"},
@@ -567,9 +735,9 @@ private slots:
                                            {"txtFilas", "10"},
                                            {"txtColumnas", "12"}})
                     Escribe(C<QLineEdit>(b, caja), QLatin1String(valor));
-                Elige(C<QComboBox>(b, "cboMateriales"), 0);
+                Elige(C<QComboBox>(b, "cboMateriales"), 2);
                 QTest::mouseClick(C<QLabel>(b, "imgDetras"), Qt::LeftButton);
-                Captura(b, "13-editor-butacas");
+                Captura(b, "06-editor-butacas");
                 Pulsa(b, "cmdContinuar");
                 QVERIFY(!b->isVisible());
             });
@@ -578,18 +746,107 @@ private slots:
         Pulsa(sala, "cmdSuelo");
         QVERIFY(R().HayButacas);
         QCOMPARE(R().NumeroButacas, 120);
-        QCOMPARE(R().Suelo[0].Superficie, 70.0f);
         EnVentana([](QDialog* d) {
-            EnVentana(Cubre(0, "2"));
+            EnVentana(Cubre(0, "2", {}, "07-editor-suelo"));
             Pulsa(d, "cmdParedes");
         });
         Pulsa(sala, "cmdSuelo");
-        QCOMPARE(C<QComboBox>(sala, "cboSuelos")->count(), 2);
+        QCOMPARE(Lineas(C<QComboBox>(sala, "cboSuelos")),
+                 QStringLiteral("Butaca de tela ligera, vacía (70 m2)|Terrazo (2 m2)"));
         Calcula();
-        QVERIFY(R().TiempoInicial > 0.0f);
-        QCOMPARE(C<QLineEdit>(sala, "txtVolumen")->text(), QStringLiteral("216"));
-        Captura(marco.get(), "14-sala-butacas-calculada");
-        QVERIFY(mensajes.isEmpty());
+        QVERIFY(!R().Cumple);
+        QCOMPARE(C<QLabel>(sala, "lblcal2")->text(), QStringLiteral("Tiempo de Reverberación"));
+        QCOMPARE(C<QLineEdit>(sala, "txtCalculos")->text(), Numero(tiempoInicial, 1));
+        QCOMPARE(C<QLabel>(sala, "lblObjetivo")->text(),
+                 QStringLiteral("(Tiempo exigido en el DB-HR = 0,5)"));
+        QCOMPARE(C<QLabel>(sala, "lblInformacion")->text(),
+                 QStringLiteral("El recinto inicial NO cumple las exigencias recogidas en el DB-HR."));
+        Captura(marco.get(), "08-sala-calculada");
+
+        // The selection: every product that can do it, smallest area first.
+        Pulsa(sala, "cmdCumplimiento");
+        QApplication::processEvents();
+        QWidget* seleccion = Seleccion();
+        EnFrente(seleccion, QStringLiteral("Selección del producto VELTOR® KAI"));
+        QTest::qWait(20); // the selection screen's 1 ms check of an empty list
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(ListaMostrada(seleccion), ListaEsperada(esperadas));
+        Captura(marco.get(), "09-seleccion");
+        auto* primera = C<QRadioButton>(seleccion, "optEleccion(0)");
+        EnVentana([](QDialog* hoja) {
+            QCOMPARE(hoja->objectName(), QStringLiteral("frmVerCaracteristicas"));
+            Captura(hoja, "10-hoja-producto");
+        });
+        QTest::mouseClick(primera, Qt::LeftButton);
+        QApplication::processEvents();
+        QVERIFY(primera->isChecked());
+        Captura(marco.get(), "11-seleccion-elegida");
+        Pulsa(seleccion, "cmdContinuar");
+        QTRY_VERIFY(Informe());
+        Descarta();
+
+        // The report: the treated room's figures, the two sound samples, the three previews.
+        QWidget* informe = Informe();
+        EnFrente(informe, QStringLiteral("Informe de resultados"));
+        QVERIFY2(R().ProductoElegido.rfind(elegida.nombre.toStdString() + ' ', 0) == 0,
+                 R().ProductoElegido.c_str());
+        QVERIFY(qAbs(R().TiempoFinal - tiempoFinal) < 1e-4);
+        QVERIFY(R().TiempoFinal <= 0.5f);
+        Captura(marco.get(), "12-informe");
+        // 0,73 s sounds as the sample of 0,6-0,7 s; the treated room's 0,50 s as that of 0,4-0,5 s.
+        QTest::mouseClick(C<QPushButton>(informe, "cmdInicial"), Qt::LeftButton);
+        QVERIFY(marco->Reproductor().ArchivoActual().endsWith(QStringLiteral("Sonidos/06.wav")));
+        QTest::mouseClick(C<QPushButton>(informe, "cmdFinal"), Qt::LeftButton);
+        QVERIFY(marco->Reproductor().ArchivoActual().endsWith(QStringLiteral("Sonidos/04.wav")));
+        marco->Reproductor().Detiene();
+
+        const QString lineaFinal =
+            QStringLiteral("Tiempo de reverberación en el recinto final: %1 s.").arg(Numero(tiempoFinal, 2));
+        EnVentana([&](QDialog* d) {
+            QCOMPARE(d->objectName(), QStringLiteral("frmVerInforme"));
+            const QString textos = Textos(d);
+            QVERIFY2(textos.contains(elegida.nombre), qPrintable(textos));
+            QVERIFY2(textos.contains(lineaFinal), qPrintable(textos));
+            Captura(d, "13-resumen");
+        });
+        QTest::mouseClick(C<QLabel>(informe, "Picture1"), Qt::LeftButton);
+        for (auto [vista, visor, captura] :
+             {std::tuple{"Picture2", "frmVerCaracteristicas", "14-caracteristicas"},
+              {"Picture3", "frmVerFichaGeneral", "15-ficha-general"}}) {
+            QString abierto;
+            EnVentana([&abierto, captura](QDialog* d) {
+                abierto = d->objectName();
+                Captura(d, captura);
+            });
+            QTest::mouseClick(C<QLabel>(informe, vista), Qt::LeftButton);
+            QCOMPARE(abierto, QLatin1String(visor));
+        }
+
+        // "Guardar": the save dialog, the document written and opened, its text as the report says.
+        QTemporaryDir carpeta;
+        QVERIFY(carpeta.isValid());
+        const QString ruta = carpeta.filePath(QStringLiteral("Proyecto aula.docx"));
+        EnVentana([ruta](QDialog* d) {
+            auto* dialogo = qobject_cast<QFileDialog*>(d);
+            QVERIFY(dialogo);
+            QCOMPARE(dialogo->windowTitle(), QStringLiteral("Guardar como..."));
+            dialogo->selectFile(ruta); // typed, its completer would pop up over the dialog
+            Captura(dialogo, "16-guardar");
+            QTest::mouseClick(C<QDialogButtonBox>(dialogo, "buttonBox")->button(QDialogButtonBox::Save),
+                              Qt::LeftButton);
+            QVERIFY(!dialogo->isVisible());
+        });
+        Pulsa(informe, "cmdGuardar");
+        QVERIFY2(mensajes.isEmpty(), qPrintable(mensajes.join(QLatin1Char('\n'))));
+        QCOMPARE(abiertos, QList<QUrl>{QUrl::fromLocalFile(ruta)});
+        const QString documento = TextoDocumento(ruta);
+        QVERIFY2(!documento.isEmpty(), "el documento guardado no se lee");
+        for (const QString& debe :
+             {elegida.nombre, QStringLiteral("0,5 segundos"),
+              QStringLiteral("inicial en el recinto: %1 segundos.").arg(Numero(tiempoInicial, 2)),
+              QStringLiteral("en el recinto final: %1 segundos.").arg(Numero(tiempoFinal, 2))})
+            QVERIFY2(documento.contains(debe),
+                     qPrintable(debe + QStringLiteral(" no está en: ") + documento));
     }
 };
 

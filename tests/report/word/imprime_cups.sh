@@ -1,5 +1,6 @@
 #!/bin/sh
-# Prints a filled report through a real CUPS queue and checks the page that comes out.
+# Prints a filled report through a real CUPS queue and checks the pages that come out: once through the
+# print operation alone, once from the report screen of the program at the end of a whole project.
 #
 #   tests/report/word/imprime_cups.sh [build folder]     (default: build)
 #
@@ -75,7 +76,7 @@ EOF
 cat > "$CONF_PDF" <<EOF
 Out $D/pdf
 AnonDirName $D/pdf
-Label 0
+Label 1
 UserUMask 0000
 EOF
 
@@ -98,20 +99,27 @@ lpstat -d
 if [ "${KAI_CUPS_SOLO_COLA:-0}" = 1 ]; then
     "$CONSTRUCCION/tests/report_word_pdf_test" --gtest_filter='CuatroPlantillas/InformePdf.*/PlantillaMetodoGeneral' >/dev/null
     lp "$CONSTRUCCION/tests/informes_pdf/PlantillaMetodoGeneral_marcadores.pdf"
+    ESPERADOS=1
 else
     KAI_PRUEBA_CUPS=1 "$PRUEBA" --gtest_filter='ImpresionCups.*'
+    # And from the program itself: a room that complies, from its definition to the "Imprimir" button.
+    KAI_PRUEBA_CUPS=1 QT_QPA_PLATFORM=offscreen KAI_SIN_AUDIO=1 \
+        "$CONSTRUCCION/tests/shell_recorrido_test" RestauranteQueCumpleHastaLaImpresora
+    ESPERADOS=2
 fi
 
-# The page cups-pdf wrote, once the queue has finished with the job.
+# The pages cups-pdf wrote, once the queue has finished with the jobs.
 i=0
-while [ -n "$(lpstat -o 2>/dev/null)" ] || [ -z "$(find "$D/pdf" -name '*.pdf' 2>/dev/null)" ]; do
+while [ -n "$(lpstat -o 2>/dev/null)" ] || [ "$(find "$D/pdf" -name '*.pdf' 2>/dev/null | wc -l)" -lt "$ESPERADOS" ]; do
     i=$((i + 1))
-    [ $i -gt 300 ] && { echo "cups-pdf no ha escrito ningún PDF."; cat "$D/log/error_log"; exit 1; }
+    [ $i -gt 300 ] && { echo "cups-pdf no ha escrito los $ESPERADOS PDF esperados."; cat "$D/log/error_log"; exit 1; }
     sleep 0.2
 done
-PDF=$(find "$D/pdf" -name '*.pdf' | head -n 1)
-pdftoppm -r 30 -f 1 -l 1 -png "$PDF" "$D/pagina"
-OSCURO=$(convert "$D"/pagina*.png -colorspace Gray -threshold 60% -format '%[fx:100*(1-mean)]' info:)
-echo "PDF impreso: $PDF (página 1: ${OSCURO}% de píxeles oscuros)"
-awk -v o="$OSCURO" 'BEGIN { exit !(o > 1.0) }' || { echo "La página impresa está en blanco."; exit 1; }
+for PDF in "$D"/pdf/*.pdf; do
+    rm -f "$D"/pagina*.png
+    pdftoppm -r 30 -f 1 -l 1 -png "$PDF" "$D/pagina"
+    OSCURO=$(convert "$D"/pagina*.png -colorspace Gray -threshold 60% -format '%[fx:100*(1-mean)]' info:)
+    echo "PDF impreso: $PDF (página 1: ${OSCURO}% de píxeles oscuros)"
+    awk -v o="$OSCURO" 'BEGIN { exit !(o > 1.0) }' || { echo "La página impresa está en blanco."; exit 1; }
+done
 echo "Impresión correcta."
