@@ -6,9 +6,19 @@
 
 #include "screens/common/Utilidades.h"
 
+#include <QLibraryInfo>
 #include <QScreen>
+#include <QTranslator>
 
 namespace kai {
+
+void CargaTraduccionesQt(QCoreApplication& app) {
+    auto* traductor = new QTranslator(&app);
+    const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    if (traductor->load(QStringLiteral("qtbase_es"), carpeta) ||
+        traductor->load(QStringLiteral("qt_es"), carpeta))
+        QCoreApplication::installTranslator(traductor);
+}
 
 Arranque::Arranque(MDIFORM1& marco, QObject* padre) : QObject(padre), marco_(marco) {}
 

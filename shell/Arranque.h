@@ -3,12 +3,17 @@
 #include "frmBienvenido.h"
 #include "frmSplash.h"
 
+#include <QCoreApplication>
 #include <QObject>
 #include <QPointer>
 
 namespace kai {
 
 class MDIFORM1;
+
+// Qt's own buttons and dialogs (file dialog, message boxes) in Spanish, from the translations the Qt of
+// the machine brings; without them they stay in English.
+void CargaTraduccionesQt(QCoreApplication& app);
 
 // The start-up order: the splash screen; when it closes, the main window (opened maximized) with the
 // room screen inside; then the welcome screen, modal over it. Separate from the main window so that

@@ -4,9 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include <cstdio>
 #include <cstdlib>
@@ -37,15 +35,6 @@ bool HayPantalla() {
 #endif
 }
 
-// Qt's own buttons and dialogs in Spanish.
-void CargaTraduccionesQt(QApplication& app) {
-    auto* traductor = new QTranslator(&app);
-    const QString carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
-    if (traductor->load(QStringLiteral("qtbase_es"), carpeta) ||
-        traductor->load(QStringLiteral("qt_es"), carpeta))
-        QApplication::installTranslator(traductor);
-}
-
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -61,7 +50,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationVersion(QStringLiteral(KAI_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral("kai-hr"));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
-    CargaTraduccionesQt(app);
+    kai::CargaTraduccionesQt(app);
 
     kai::MDIFORM1 ventana(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
     kai::RegistraPantallas(ventana);

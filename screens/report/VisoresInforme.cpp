@@ -7,6 +7,7 @@
 #include "screens/common/Utilidades.h"
 
 #include <QCoreApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -93,11 +94,19 @@ void PintaCeldas(QWidget* lienzo, const std::vector<CeldaFicha>& celdas) {
         if (!etiqueta)
             etiqueta = Etiqueta(lienzo, nombre, QRect(c.x, c.y, c.ancho, c.alto));
         etiqueta->setTextFormat(Qt::PlainText);
-        etiqueta->setText(aQ(c.texto));
+        const QString completo = aQ(c.texto);
         const bool aviso = c.control == "Label3" || c.control == "Label4";
         const bool texto = aviso || c.ancho > 100 || c.control == "lblTipoRecinto";
         etiqueta->setFont(Fuente(aviso ? 10 : 9, false));
         etiqueta->setWordWrap(c.alto > 16);
+        // A one-line cell too narrow for its text (a long product name) ends in an ellipsis, the whole
+        // text in its tooltip, rather than being cut off at the cell's border.
+        const QFontMetrics medida(etiqueta->font());
+        const int ancho = c.ancho - 2;
+        const bool corto = !etiqueta->wordWrap() && medida.horizontalAdvance(completo) > ancho;
+        etiqueta->setText(corto ? medida.elidedText(completo, Qt::ElideRight, ancho) : completo);
+        etiqueta->setToolTip(corto ? completo : QString());
+        etiqueta->setAccessibleName(completo);
         etiqueta->setAlignment((texto ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
         etiqueta->setStyleSheet(aviso ? QStringLiteral("color: #404850;")
                                       : QStringLiteral("color: #10204A;"));

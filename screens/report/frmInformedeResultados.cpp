@@ -309,7 +309,9 @@ void frmInformedeResultados::paintEvent(QPaintEvent* evento) {
     // The sound panel holds its heading whole, whatever the face in use.
     const qreal anchoSonido = std::max(310.0, lblcal1_->geometry().right() + 8.0);
     p.drawRoundedRect(QRectF(2.5, 528.5, anchoSonido, 92), 10, 10);
-    p.drawRoundedRect(QRectF(752.5, 432.5, 260, 160), 10, 10);
+    // One frame for each document button, each with its button in the middle.
+    p.drawRoundedRect(QRectF(752.5, 432.5, 260, 56), 10, 10);
+    p.drawRoundedRect(QRectF(752.5, 544.5, 260, 56), 10, 10);
 
     // The information sign beside the hints.
     p.setBrush(kAzulMedio);

@@ -20,6 +20,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kai {
@@ -53,25 +54,40 @@ QString EstiloContinuar(const QString& fondo) {
         .arg(fondo);
 }
 
-// Long product names get a smaller face, down to 9 pixels; a name that does not fit even so is cut with
-// an ellipsis and given whole in the tooltip and the accessible name.
-void AjustaLetra(QRadioButton* opcion, const QString& texto) {
-    QFont f = opcion->font();
-    const int disponible = opcion->width() - 24;
-    for (int px = 12; px >= 9; --px) {
+// The names of a list share one face: the largest, from 12 down to 10 pixels, at which every name fits
+// beside its option mark, so that no name stands out from its neighbours.
+int LetraNombres(const QFont& base, const QStringList& nombres, int disponible) {
+    QFont f = base;
+    int px = 12;
+    for (; px > 10; --px) {
         f.setPixelSize(px);
-        if (QFontMetrics(f).horizontalAdvance(texto) <= disponible)
+        const QFontMetrics medida(f);
+        if (std::all_of(nombres.begin(), nombres.end(),
+                        [&](const QString& n) { return medida.horizontalAdvance(n) <= disponible; }))
             break;
     }
+    return px;
+}
+
+int AnchoNombre(const QRadioButton* opcion) {
+    return opcion->width() - 24;
+}
+
+// The name in that face; one that does not fit even so is cut with an ellipsis and given whole in the
+// tooltip (and in the accessible name).
+void PonNombre(QRadioButton* opcion, const QString& texto, int px) {
+    QFont f = opcion->font();
+    f.setPixelSize(px);
     opcion->setFont(f);
     const QFontMetrics medida(f);
-    if (medida.horizontalAdvance(texto) > disponible) {
-        QString corto = medida.elidedText(texto, Qt::ElideRight, disponible);
-        opcion->setText(corto.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    QString mostrado = texto;
+    if (medida.horizontalAdvance(texto) > AnchoNombre(opcion)) {
+        mostrado = medida.elidedText(texto, Qt::ElideRight, AnchoNombre(opcion));
         opcion->setToolTip(texto);
     } else {
         opcion->setToolTip(QString());
     }
+    opcion->setText(mostrado.replace(QLatin1Char('&'), QStringLiteral("&&")));
 }
 
 QString Indice(const char* nombre, int i) {
@@ -330,14 +346,17 @@ void frmSolucionesProyecto::Carga() {
     busqueda_ = BuscaSoluciones(estado);
     const int n = busqueda_.error.empty() ? busqueda_.NumSoluciones : 0;
     VScroll1_->setRange(0, std::min(kDesplazamientoPorProducto * n, kDesplazamientoMaximo));
+    QStringList nombres;
+    for (int i = 0; i < n; ++i)
+        nombres << aQ(ProductoDe(i).Nombre);
+    const QRadioButton* muestra = ranuras_.front().optEleccion;
+    const int letra = LetraNombres(muestra->font(), nombres, AnchoNombre(muestra));
     for (int i = 0; i < kRanuras; ++i) {
         Ranura& r = ranuras_[static_cast<std::size_t>(i)];
         if (i < n) {
             const SolucionProducto& e = estado.Soluciones.at(static_cast<std::size_t>(i));
             const ProductoCatalogo& p = ProductoDe(i);
-            QString nombre = aQ(p.Nombre);
-            r.optEleccion->setText(nombre.replace(QLatin1Char('&'), QStringLiteral("&&")));
-            AjustaLetra(r.optEleccion, aQ(p.Nombre));
+            PonNombre(r.optEleccion, aQ(p.Nombre), letra);
             r.optEleccion->setAccessibleName(aQ(p.Nombre));
             r.lblTipo->setText(aQ(p.TipoProducto));
             r.txtSuperficie->setText(TextoG(e.SuperficieMinima));

@@ -1,5 +1,6 @@
 // Whole projects through the real program: the main window with every screen it registers, driven by
 // keys and clicks on the controls a user sees, from an empty room to the saved report.
+#include "shell/Arranque.h"
 #include "shell/MDIFORM1.h"
 #include "shell/Pantallas.h"
 
@@ -285,8 +286,10 @@ class RecorridoTest : public QObject {
 
 private slots:
     void initTestCase() {
-        // As the program runs: Spanish, and the desktop's file dialog drawn by Qt so that it can be driven.
+        // As the program runs: Spanish, Qt's own dialogs too, and the desktop's file dialog drawn by Qt so
+        // that it can be driven.
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        CargaTraduccionesQt(*QCoreApplication::instance());
         QStandardPaths::setTestModeEnabled(true);
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         QApplication::setQuitOnLastWindowClosed(false);
@@ -771,8 +774,15 @@ private slots:
         QTest::qWait(20); // the selection screen's 1 ms check of an empty list
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(ListaMostrada(seleccion), ListaEsperada(esperadas));
-        Captura(marco.get(), "09-seleccion");
         auto* primera = C<QRadioButton>(seleccion, "optEleccion(0)");
+        // The names share one face; one cut short to fit is whole in its tooltip.
+        for (int i = 0; i < esperadas.size(); ++i) {
+            const auto* opcion =
+                C<QRadioButton>(seleccion, qPrintable(QStringLiteral("optEleccion(%1)").arg(i)));
+            QCOMPARE(opcion->font().pixelSize(), primera->font().pixelSize());
+            QVERIFY(opcion->text() == esperadas[i].nombre || opcion->toolTip() == esperadas[i].nombre);
+        }
+        Captura(marco.get(), "09-seleccion");
         EnVentana([](QDialog* hoja) {
             QCOMPARE(hoja->objectName(), QStringLiteral("frmVerCaracteristicas"));
             Captura(hoja, "10-hoja-producto");

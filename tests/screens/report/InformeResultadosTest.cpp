@@ -212,7 +212,16 @@ void InformeResultadosTest::FichaGeneral_CeldasRellenasYDesplazamiento() {
         QCOMPARE(Hijo<QLabel>(visor, "lblTipoRecinto")->text(),
                  QStringLiteral("Aula vacía (sin ocupación ni mobiliario)"));
         QCOMPARE(Hijo<QLabel>(visor, "lblVolumen")->text(), QStringLiteral("182"));
-        QCOMPARE(Hijo<QLabel>(visor, "lblTecho_0")->text(), QString::fromStdString(r.ProductoElegido));
+        // The product and its type are longer than the cell: cut with an ellipsis, whole in the tooltip.
+        const QString producto = QString::fromStdString(r.ProductoElegido);
+        auto* celdaProducto = Hijo<QLabel>(visor, "lblTecho_0");
+        QVERIFY(celdaProducto->text().endsWith(QChar(0x2026)));
+        QVERIFY(producto.startsWith(celdaProducto->text().chopped(1)));
+        QVERIFY(celdaProducto->fontMetrics().horizontalAdvance(celdaProducto->text()) <=
+                celdaProducto->width());
+        QCOMPARE(celdaProducto->toolTip(), producto);
+        QCOMPARE(celdaProducto->accessibleName(), producto);
+        QCOMPARE(Hijo<QLabel>(visor, "lblSuelo_0")->toolTip(), QString()); // "Terrazo" fits
         QCOMPARE(Hijo<QLabel>(visor, "lblTecho_0")->pos(), QPoint(48, 256));
         QCOMPARE(Hijo<QLabel>(visor, "lblSuelo_0")->text(), QStringLiteral("Terrazo"));
         QCOMPARE(Hijo<QLabel>(visor, "lblSuelo_1")->text(), QString());
