@@ -391,7 +391,10 @@ void InformeResultadosTest::Sello_EnteroEntreElPanelYLaBandaInferior() {
         m.pantalla->resize(tamano);
         auto* sello = Hijo<QLabel>(m.pantalla.get(), "imgSello");
         QVERIFY(sello && sello->isVisible());
-        QCOMPARE(sello->pixmap().toImage().convertToFormat(original.format()), original);
+        // Compared premultiplied: the pixmap may keep the picture premultiplied, and converting back rounds
+        // the colour of half-transparent pixels.
+        constexpr auto kFormato = QImage::Format_ARGB32_Premultiplied;
+        QCOMPARE(sello->pixmap().toImage().convertToFormat(kFormato), original.convertToFormat(kFormato));
         const QRect lugar = sello->geometry();
         QCOMPARE(lugar.width(), lugar.height());
         QVERIFY2(lugar.width() >= 48, qPrintable(QString::number(lugar.width())));
