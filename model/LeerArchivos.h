@@ -20,7 +20,7 @@ ArchivoDatos ArchivoDeSuperficie(Superficie s);
 
 inline constexpr std::size_t kMaxRegistros = 150;
 // The real data files hold a few kilobytes; anything larger is refused before it is read.
-inline constexpr std::size_t kMaxBytesArchivo = 4 * 1024 * 1024;
+inline constexpr std::size_t kMaxBytesArchivo = std::size_t{4} * 1024 * 1024;
 // The range an absorption coefficient of a data file must lie in.
 inline constexpr float kCoeficienteMinimo = 0.0f;
 inline constexpr float kCoeficienteMaximo = 1.5f;

@@ -73,6 +73,7 @@ SalidaPrograma EsperaProgramas::Ejecuta(const QString& programa, const QStringLi
     QEventLoop bucle;
     QTimer reloj;
     reloj.setSingleShot(true);
+    reloj.setTimerType(Qt::PreciseTimer);
     bool agotado = false;
     QObject::connect(&proceso, &QProcess::finished, &bucle, &QEventLoop::quit);
     QObject::connect(&reloj, &QTimer::timeout, &bucle, [&] {

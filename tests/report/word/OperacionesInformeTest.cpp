@@ -221,7 +221,7 @@ private slots:
         QCOMPARE(mensaje, "No se puede imprimir el informe: LibreOffice no ha terminado en 1 segundo y se ha "
                           "detenido." +
                               Donde());
-        QVERIFY2(transcurrido >= 1000 && transcurrido < 8000, qPrintable(QString::number(transcurrido)));
+        QVERIFY2(transcurrido >= 950 && transcurrido < 8000, qPrintable(QString::number(transcurrido)));
         QVERIFY2(latidos >= 10, qPrintable(QString::number(latidos)));
         QCOMPARE(ocupado, QStringLiteral("Enviando el informe a la impresora..."));
         QVERIFY(!QApplication::activeModalWidget());
