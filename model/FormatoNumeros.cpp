@@ -97,8 +97,11 @@ std::optional<float> LeeDecimal(std::string_view texto) {
 
 std::optional<std::int16_t> LeeEntero(std::string_view texto) {
     texto = SinEspacios(texto);
-    if (!texto.empty() && texto.front() == '+')
+    if (!texto.empty() && texto.front() == '+') {
         texto.remove_prefix(1);
+        if (!texto.empty() && texto.front() == '-') // one sign at most: "+-5" is not a number
+            return std::nullopt;
+    }
     std::int16_t valor = 0;
     const auto r = std::from_chars(texto.data(), texto.data() + texto.size(), valor);
     if (texto.empty() || r.ec != std::errc{} || r.ptr != texto.data() + texto.size())

@@ -136,6 +136,7 @@ struct DocumentoWord::Datos {
     std::string ruta;
     bool abierto = false;
     std::string error;
+    int errorSistema = 0;
 
     pugi::xml_document documento;
     pugi::xml_document relaciones;
@@ -330,6 +331,10 @@ const std::string& DocumentoWord::Ruta() const {
 }
 const std::string& DocumentoWord::Error() const {
     return d_->error;
+}
+
+int DocumentoWord::ErrorSistema() const {
+    return d_->errorSistema;
 }
 
 int DocumentoWord::NumeroMarcadores() const {
@@ -582,7 +587,10 @@ bool DocumentoWord::Guarda() {
             break;
         }
     }
+    d_->errorSistema = 0;
     if (!bien || zip_close(zip) != 0) {
+        if (zip_error_system_type(zip_get_error(zip)) == ZIP_ET_SYS)
+            d_->errorSistema = zip_error_code_system(zip_get_error(zip));
         d_->error = "No se puede escribir el documento " + d_->ruta + " (" + zip_strerror(zip) +
                     "). Compruebe que la carpeta admite escritura y que el documento no está abierto en "
                     "otro programa.";

@@ -84,7 +84,7 @@ TEST(LeeDecimal, AcceptsOnlyCommaDecimals) {
     EXPECT_EQ(LeeDecimal("-0,25"), -0.25f);
     EXPECT_EQ(LeeDecimal("12"), 12.0f);
     EXPECT_EQ(LeeDecimal("7,"), 7.0f);
-    for (const char* malo : {"", " ", ",", "3,5,2", "3.5", "abc", "1e5", "--1", "3 5",
+    for (const char* malo : {"", " ", ",", "3,5,2", "3.5", "abc", "1e5", "--1", "+-1", "-+1", "3 5",
                              "999999999999999999999999999999999999999999"})
         EXPECT_FALSE(LeeDecimal(malo).has_value()) << '"' << malo << '"';
 }
@@ -93,7 +93,8 @@ TEST(LeeEntero, SixteenBitsOnly) {
     EXPECT_EQ(LeeEntero("12"), 12);
     EXPECT_EQ(LeeEntero(" 7 "), 7);
     EXPECT_EQ(LeeEntero("-32768"), std::numeric_limits<std::int16_t>::min());
-    for (const char* malo : {"", "40000", "1,5", "x", "+"})
+    EXPECT_EQ(LeeEntero("+5"), 5);
+    for (const char* malo : {"", "40000", "1,5", "x", "+", "+-5", "-+5", "++5", "--5", "+ 5"})
         EXPECT_FALSE(LeeEntero(malo).has_value()) << '"' << malo << '"';
 }
 

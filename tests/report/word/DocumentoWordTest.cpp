@@ -7,10 +7,14 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
 #include <cstdlib>
 #include <filesystem>
 #include <numeric>
 #include <random>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -437,6 +441,78 @@ TEST_F(CarpetaPrueba, SaveOverAnExistingFileReplacesItAndAFailureLeavesItAsItWas
     EXPECT_EQ(archivos, 0);
 }
 
+// The folder's entries, hidden ones included.
+std::set<std::string> Entradas(const fs::path& carpeta) {
+    std::set<std::string> nombres;
+    for (const auto& e : fs::directory_iterator(carpeta))
+        nombres.insert(e.path().filename().string());
+    return nombres;
+}
+
+// The longest name a Linux folder takes (255 bytes), report suffix included, saves like any other.
+TEST_F(CarpetaPrueba, ALongestValidNameSaves) {
+    Acciones acciones;
+    std::string nombre;
+    while (nombre.size() < 250 - 5)
+        nombre += "ñ"; // two bytes each: the limit is in bytes
+    nombre.resize(245);
+    nombre += ".docx";
+    ASSERT_EQ(nombre.size(), 250u);
+    const fs::path destino = raiz_ / "largo" / nombre;
+    fs::create_directories(destino.parent_path());
+    const ResultadoInforme r = GuardaInforme(Programa(), destino.string(), Datos(false, true), acciones);
+    ASSERT_TRUE(r.correcto) << r.error;
+    EXPECT_TRUE(prueba::FallosPaquete(LeePaquete(destino.string())).empty());
+    EXPECT_EQ(Entradas(destino.parent_path()), std::set<std::string>{nombre});
+}
+
+// A read-only document is not replaced, and keeps both its contents and its protection.
+TEST_F(CarpetaPrueba, AReadOnlyTargetIsRefusedAndLeftAsItWas) {
+    Acciones acciones;
+    const fs::path destino = raiz_ / "protegido.docx";
+    prueba::EscribeArchivo(destino, "el documento protegido");
+    fs::permissions(destino, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const ResultadoInforme r = GuardaInforme(Programa(), destino.string(), Datos(true, true), acciones);
+    EXPECT_FALSE(r.correcto);
+    EXPECT_EQ(r.error, "El documento " + destino.string() +
+                           " es de solo lectura y no se reemplaza. Guarde el informe con otro nombre o quite "
+                           "antes la protección contra escritura del documento.");
+    EXPECT_EQ(LeeArchivo(destino), "el documento protegido");
+    EXPECT_EQ(fs::status(destino).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(acciones.mostradas.empty());
+    fs::permissions(destino, fs::perms::owner_all);
+}
+
+// A full disk: a tiny file system of its own (tmpfs, which needs root), filled to leave less room than the
+// report needs at each stage of the write. Nothing half-written stays, and the message says why.
+TEST_F(CarpetaPrueba, AFullDiskLeavesNothingBehindAndSaysSo) {
+    const fs::path punto = raiz_ / "disco";
+    fs::create_directories(punto);
+    if (geteuid() != 0 || mount("tmpfs", punto.c_str(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "hace falta root para montar un disco diminuto (tmpfs)";
+    struct Desmonta {
+        fs::path punto;
+        ~Desmonta() { umount(punto.c_str()); }
+    } desmonta{punto};
+    const auto plantilla = fs::file_size(programa_ / "Datos" / "PlantillaMetodoGeneral.docx");
+    const fs::path destino = punto / "Informe.docx";
+    for (const std::uintmax_t libre : {std::uintmax_t{0}, plantilla / 2, plantilla + plantilla / 2}) {
+        fs::remove(punto / "relleno");
+        const auto disponible = fs::space(punto).available;
+        ASSERT_GT(disponible, libre);
+        prueba::EscribeArchivo(punto / "relleno", std::string(disponible - libre, 'x'));
+        Acciones acciones;
+        const ResultadoInforme r = GuardaInforme(Programa(), destino.string(), Datos(false, true), acciones);
+        SCOPED_TRACE(libre);
+        EXPECT_FALSE(r.correcto);
+        EXPECT_EQ(r.error, "No se puede escribir el informe en " + punto.string() +
+                               ". No queda espacio libre en el disco. Libere espacio o guarde el informe en "
+                               "otro disco.");
+        EXPECT_EQ(Entradas(punto), std::set<std::string>{"relleno"});
+    }
+}
+
 TEST_F(CarpetaPrueba, ShowFailureIsAWarningTheDocumentIsWritten) {
     Acciones acciones;
     acciones.falloMostrar = "No se ha podido abrir el informe con el procesador de textos del sistema.";
@@ -445,83 +521,6 @@ TEST_F(CarpetaPrueba, ShowFailureIsAWarningTheDocumentIsWritten) {
     EXPECT_TRUE(r.correcto);
     EXPECT_EQ(r.aviso, acciones.falloMostrar);
     EXPECT_TRUE(fs::exists(destino));
-}
-
-// ------------------------------------------------------------------- printing through this machine
-// The desktop's programs replaced by small scripts in a folder of their own, put alone on PATH.
-class ImpresionSistema : public CarpetaPrueba {
-protected:
-    void SetUp() override {
-        CarpetaPrueba::SetUp();
-        bin_ = raiz_ / "bin";
-        fs::create_directories(bin_);
-        const char* path = std::getenv("PATH");
-        pathAnterior_ = path ? path : "";
-        setenv("PATH", bin_.c_str(), 1);
-        documento_ = (raiz_ / "Informe.docx").string();
-        prueba::EscribeArchivo(documento_, "x");
-    }
-    void TearDown() override {
-        setenv("PATH", pathAnterior_.c_str(), 1);
-        CarpetaPrueba::TearDown();
-    }
-    void Programa(const std::string& nombre, const std::string& guion) {
-        prueba::EscribeArchivo(bin_ / nombre, "#!/bin/sh\n" + guion + "\n");
-        fs::permissions(bin_ / nombre, fs::perms::owner_all);
-    }
-    std::string Donde() const { return " El documento se ha guardado en " + documento_ + "."; }
-
-    fs::path bin_;
-    std::string pathAnterior_, documento_;
-};
-
-TEST_F(ImpresionSistema, EachMissingPieceIsNamedAndNothingPassesForPrinted) {
-    AccionesSistema sistema;
-    EXPECT_EQ(sistema.Imprime(documento_),
-              "No se puede imprimir el informe: LibreOffice no está instalado." + Donde());
-
-    Programa("soffice", "exit 0");
-    EXPECT_EQ(sistema.Imprime(documento_),
-              "No se puede imprimir el informe: el sistema de impresión (CUPS) no está instalado." + Donde());
-
-    Programa("lpstat", "echo 'no system default destination'");
-    EXPECT_EQ(sistema.Imprime(documento_),
-              "No se puede imprimir el informe: no hay ninguna impresora predeterminada." + Donde());
-
-    // A default printer, but LibreOffice sends no job (as its build without printing support does).
-    Programa("lpstat",
-             "case \"$1\" in -d) echo 'system default destination: PDF';; *) echo 'PDF-1 root 1024';; esac");
-    EXPECT_EQ(
-        sistema.Imprime(documento_),
-        "No se puede imprimir el informe: LibreOffice no ha enviado el documento a la impresora (la versión "
-        "instalada no admite la impresión; instale el procesador de textos completo, libreoffice-writer)." +
-            Donde());
-
-    Programa("soffice", "exit 1");
-    EXPECT_EQ(sistema.Imprime(documento_),
-              "No se puede imprimir el informe: LibreOffice no ha podido imprimirlo." + Donde());
-
-    // A job appears: printed. LibreOffice got the document and a profile of its own.
-    const fs::path registro = raiz_ / "soffice.txt";
-    const fs::path trabajos = raiz_ / "trabajos.txt";
-    prueba::EscribeArchivo(trabajos, "PDF-1 root 1024\n");
-    Programa("lpstat", "case \"$1\" in -d) echo 'system default destination: PDF';; *) cat '" +
-                           trabajos.string() + "';; esac");
-    Programa("soffice", "echo \"$@\" > '" + registro.string() + "'; echo 'PDF-2 root 2048' >> '" +
-                            trabajos.string() + "'");
-    EXPECT_EQ(sistema.Imprime(documento_), "");
-    const std::string argumentos = LeeArchivo(registro);
-    EXPECT_NE(argumentos.find("--headless"), std::string::npos);
-    EXPECT_NE(argumentos.find("-env:UserInstallation=file:///"), std::string::npos);
-    EXPECT_NE(argumentos.find("-p " + documento_), std::string::npos);
-}
-
-TEST_F(ImpresionSistema, ShowFailureSaysWhereTheDocumentIs) {
-    AccionesSistema sistema;
-    EXPECT_EQ(sistema.Muestra(documento_),
-              "No se ha podido abrir el informe con el procesador de textos del sistema." + Donde());
-    Programa("xdg-open", "exit 0");
-    EXPECT_EQ(sistema.Muestra(documento_), "");
 }
 
 } // namespace

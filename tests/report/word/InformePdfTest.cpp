@@ -3,8 +3,8 @@
 // <build>/tests/informes_pdf/ to be looked at.
 #include "PaqueteDocx.h"
 
+#include "ProgramasPrueba.h"
 #include "report/PaginasInforme.h"
-#include "report/word/AccionesDocumento.h"
 #include "report/word/InformeWord.h"
 #include "screens/report/ProyectoReal.h"
 
@@ -24,15 +24,15 @@ const fs::path kSalida = fs::path(KAI_RUTA_SALIDA).parent_path().parent_path() /
 // The PDF's text with every run of white space made one space; empty when the conversion failed.
 std::string TextoPdf(const fs::path& docx) {
     const fs::path perfil = kSalida / ("perfil_" + docx.stem().string());
-    const int r = EjecutaPrograma({"soffice", "--headless", "--norestore",
-                                   "-env:UserInstallation=file://" + perfil.string(), "--convert-to", "pdf",
-                                   "--outdir", kSalida.string(), docx.string()});
+    const int r = prueba::EjecutaPrograma({"soffice", "--headless", "--norestore",
+                                           "-env:UserInstallation=file://" + perfil.string(), "--convert-to",
+                                           "pdf", "--outdir", kSalida.string(), docx.string()});
     fs::remove_all(perfil);
     const fs::path pdf = kSalida / (docx.stem().string() + ".pdf");
     if (r != 0 || !fs::exists(pdf))
         return {};
     std::string texto;
-    EjecutaPrograma({"pdftotext", "-enc", "UTF-8", pdf.string(), "-"}, &texto);
+    prueba::EjecutaPrograma({"pdftotext", "-enc", "UTF-8", pdf.string(), "-"}, &texto);
     return std::regex_replace(texto, std::regex("\\s+"), " ");
 }
 
@@ -45,7 +45,7 @@ struct Caso {
 class InformePdf : public ::testing::TestWithParam<Caso> {
 protected:
     void SetUp() override {
-        if (BuscaPrograma("soffice").empty() || BuscaPrograma("pdftotext").empty())
+        if (prueba::BuscaPrograma("soffice").empty() || prueba::BuscaPrograma("pdftotext").empty())
             GTEST_SKIP() << "LibreOffice o pdftotext no están instalados";
         fs::create_directories(kSalida);
     }
@@ -212,37 +212,6 @@ INSTANTIATE_TEST_SUITE_P(CuatroPlantillas, InformePdf,
                                            Caso{"PlantillaMetodoSimplificadoNoActuacion", true, false, 25,
                                                 0}),
                          [](const auto& prueba) { return std::string(prueba.param.nombre); });
-
-} // namespace
-} // namespace kai
-
-namespace kai {
-namespace {
-
-// Run by imprime_cups.sh, which starts a CUPS daemon of its own with a PDF printer as the default one.
-TEST(ImpresionCups, TheReportGoesToTheDefaultPrinter) {
-    if (!std::getenv("KAI_PRUEBA_CUPS"))
-        GTEST_SKIP() << "sólo con imprime_cups.sh";
-    fs::create_directories(kSalida);
-    DatosInformeWord datos;
-    datos.cumple = true;
-    datos.metodoGeneral = false;
-    datos.textos = {{1, "6,5"},
-                    {2, "8"},
-                    {3, "3,5"},
-                    {4, "182"},
-                    {5, "Aula vacía (sin ocupación ni mobiliario)"},
-                    {6, "Método simplificado."},
-                    {16, "3,5"},
-                    {17, "52"},
-                    {18, "0,2"},
-                    {25, "10,4"}};
-    const fs::path docx = kSalida / "Impresion.docx";
-    const ResultadoInforme r = EscribeInforme(KAI_RUTA_SALIDA, datos, docx.string());
-    ASSERT_TRUE(r.correcto) << r.error;
-    AccionesSistema sistema;
-    EXPECT_EQ(sistema.Imprime(docx.string()), "");
-}
 
 } // namespace
 } // namespace kai
