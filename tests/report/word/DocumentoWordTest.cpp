@@ -127,14 +127,17 @@ std::vector<int> Une(std::initializer_list<std::vector<int>> partes) {
 
 // Where each bookmark stands, page by page and cell by cell: the summary, then the picture (with a
 // product) and the data sheet; in the general form the floor's rows 4 to 6 (126 to 146) follow its row 3
-// and the ceiling's rows 4 to 6 (147 to 167) follow its row 3.
+// and the ceiling's rows 4 to 6 (147 to 167) follow its row 3; after the air come the sum of the
+// absorptions (168), the safety coefficient (169) beside the resulting absorption, the time, the note on
+// the plain board (170) and the comparison with the requirement.
 std::vector<int> OrdenEsperado(const CasoPlantilla& c) {
     std::vector<int> resumen = c.cumple ? Une({Serie(1, 11), c.libres}) : Serie(1, 15);
     if (c.imagen)
         resumen.push_back(c.imagen);
     if (!c.general)
         return Une({resumen, Serie(16, 25)});
-    return Une({resumen, Serie(16, 38), Serie(126, 146), Serie(39, 59), Serie(147, 167), Serie(60, 124)});
+    return Une({resumen, Serie(16, 38), Serie(126, 146), Serie(39, 59), Serie(147, 167), Serie(60, 118),
+                {168, 169, 119, 120, 170}, Serie(121, 124)});
 }
 
 class Plantillas : public CarpetaPrueba, public ::testing::WithParamInterface<CasoPlantilla> {};
@@ -215,9 +218,9 @@ TEST_P(Plantillas, FilledSavedAndReadBack) {
 INSTANTIATE_TEST_SUITE_P(
     CuatroPlantillas, Plantillas,
     ::testing::Values(
-        CasoPlantilla{"PlantillaMetodoGeneral", false, true, 167, 125, {}},
+        CasoPlantilla{"PlantillaMetodoGeneral", false, true, 170, 125, {}},
         CasoPlantilla{"PlantillaMetodoSimplificado", false, false, 26, 26, {}},
-        CasoPlantilla{"PlantillaMetodoGeneralNoActuacion", true, true, 167, 0, {12, 13, 14, 15, 125}},
+        CasoPlantilla{"PlantillaMetodoGeneralNoActuacion", true, true, 170, 0, {12, 13, 14, 15, 125}},
         CasoPlantilla{"PlantillaMetodoSimplificadoNoActuacion", true, false, 25, 0, {12, 13, 14, 15}}),
     [](const auto& prueba) { return std::string(prueba.param.nombre); });
 
@@ -251,7 +254,7 @@ TEST_F(CarpetaPrueba, SecondWriteReplacesTheFirstAndKeepsSpacesBreaksAndNumberin
     EXPECT_EQ(doc.TextoDeMarcador(103), "Butaca\ttapizada\nde tela");
     EXPECT_EQ(doc.TextoDeMarcador(9), "");
     EXPECT_EQ(doc.TextoDeMarcador(7), "");
-    EXPECT_EQ(doc.NumeroMarcadores(), 167);
+    EXPECT_EQ(doc.NumeroMarcadores(), 170);
     EXPECT_EQ(doc.NombresMarcadores()[7], "Marcador008");
 }
 
@@ -375,7 +378,7 @@ TEST_F(CarpetaPrueba, PrintWritesTheReportInInformesAndPrintsThatFileTwiceOverwr
     ASSERT_EQ(acciones.impresas.size(), 2u);
     EXPECT_EQ(acciones.impresas[1], esperado);
     ASSERT_TRUE(doc.Abre(esperado));
-    EXPECT_EQ(doc.NumeroMarcadores(), 167);
+    EXPECT_EQ(doc.NumeroMarcadores(), 170);
     EXPECT_FALSE(doc.MarcadorConImagen(125)); // no product, no picture, whatever path was given
     EXPECT_EQ(doc.TextoDeMarcador(120), "0,6");
     EXPECT_EQ(LeePaquete(esperado).partes.count("word/media/imagen1.gif"), 0u);

@@ -206,9 +206,9 @@ TEST_F(InformePdf, RealisticGeneralReportReadsAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroPlantillas, InformePdf,
-                         ::testing::Values(Caso{"PlantillaMetodoGeneral", false, true, 167, 125},
+                         ::testing::Values(Caso{"PlantillaMetodoGeneral", false, true, 170, 125},
                                            Caso{"PlantillaMetodoSimplificado", false, false, 26, 26},
-                                           Caso{"PlantillaMetodoGeneralNoActuacion", true, true, 167, 0},
+                                           Caso{"PlantillaMetodoGeneralNoActuacion", true, true, 170, 0},
                                            Caso{"PlantillaMetodoSimplificadoNoActuacion", true, false, 25,
                                                 0}),
                          [](const auto& prueba) { return std::string(prueba.param.nombre); });
