@@ -107,7 +107,8 @@ void Redondea(Decimal& d, int decimales) {
         d.digitos.insert(0, static_cast<std::size_t>(ceros), '0');
         d.punto += ceros;
     }
-    const auto guardados = static_cast<std::size_t>(d.punto + decimales);
+    const int cifras = d.punto + decimales; // at least 1 here
+    const auto guardados = static_cast<std::size_t>(cifras);
     if (guardados >= d.digitos.size())
         return;
     const char primera = d.digitos[guardados];

@@ -56,7 +56,7 @@ Termino TerminoDe(float area, float alfa) {
 
 FilaFicha FilaDe(const RanuraRevestimiento& e) {
     Termino t = TerminoDe(e.Superficie, e.AlphaMedio);
-    return {e.Nombre,          std::move(t.area), R(e.Alpha500, 2),       R(e.Alpha1000, 2),
+    return {e.Nombre,          std::move(t.area), R(e.Alpha500, 2),      R(e.Alpha1000, 2),
             R(e.Alpha2000, 2), std::move(t.alfa), std::move(t.absorcion)};
 }
 
@@ -83,7 +83,12 @@ std::vector<FilaFicha> SeisFilas(std::vector<FilaFicha> filas) {
     }
     const std::size_t resto = filas.size() - (kFilasPorSuperficie - 1);
     filas.resize(kFilasPorSuperficie - 1);
-    filas.push_back({"Otros " + std::to_string(resto) + " acabados", SumaMostrada(areas), {}, {}, {}, {},
+    filas.push_back({"Otros " + std::to_string(resto) + " acabados",
+                     SumaMostrada(areas),
+                     {},
+                     {},
+                     {},
+                     {},
                      SumaMostrada(absorciones)});
     return filas;
 }
@@ -142,8 +147,8 @@ void ZonaComun(OtrasCeldas& c, const Recinto& r) {
 // The treated room's time, or the initial one when there is none, against the limit.
 void Tiempo(OtrasCeldas& c, const Recinto& r) {
     const float tiempo = r.TiempoFinal != 0.0f ? r.TiempoFinal : r.TiempoInicial;
-    const TextosComparados t = FormatoFrenteALimite(tiempo, 2, r.TiempoExigido, 2, Exigencia::Maximo,
-                                                    tiempo <= r.TiempoExigido);
+    const TextosComparados t =
+        FormatoFrenteALimite(tiempo, 2, r.TiempoExigido, 2, Exigencia::Maximo, tiempo <= r.TiempoExigido);
     c.tiempo = t.valor;
     c.tiempoExigido = t.limite;
 }
@@ -243,7 +248,7 @@ std::vector<FilaFicha> FilasTecho(const EstadoPrograma& estado) {
         // rather than show a made-up value.
         if (const ProductoCatalogo* p = ProductoSeleccionado(estado)) {
             Termino t = TerminoDe(area, p->AlphaMedio);
-            fila = {r.ProductoElegido,    std::move(t.area), R(p->Alpha500, 2),      R(p->Alpha1000, 2),
+            fila = {r.ProductoElegido,  std::move(t.area), R(p->Alpha500, 2),     R(p->Alpha1000, 2),
                     R(p->Alpha2000, 2), std::move(t.alfa), std::move(t.absorcion)};
         }
         filas.push_back(fila);

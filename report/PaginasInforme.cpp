@@ -185,7 +185,8 @@ void Descripcion(std::vector<LineaPagina>& l, const Recinto& r) {
     l.push_back({"lblAncho", 88, 144, kAnchoLinea, kAltoLinea, "Ancho: " + G(r.Ancho) + " m."});
     l.push_back({"lblLargo", 88, 160, kAnchoLinea, kAltoLinea, "Largo: " + G(r.Largo) + " m."});
     l.push_back({"lblAlto", 88, 176, kAnchoLinea, kAltoLinea, "Alto:  " + G(r.Alto) + " m."});
-    l.push_back({"lblVolumen", 88, 192, kAnchoLinea, kAltoLinea, "Volumen : " + FormatoVolumen(r.Volumen) + " m3."});
+    l.push_back(
+        {"lblVolumen", 88, 192, kAnchoLinea, kAltoLinea, "Volumen : " + FormatoVolumen(r.Volumen) + " m3."});
     l.push_back(
         {"lblFormaRecinto", 88, 208, kAnchoLinea, kAltoLinea, "Forma del recinto: Prismática o asemejable."});
     l.push_back(

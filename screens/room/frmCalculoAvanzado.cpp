@@ -671,8 +671,8 @@ void frmCalculoAvanzado::CambioDimension(int campo) {
             ++e.PasosCompletados;
             dimensionesPendientes_ = false;
         }
-        lblAtencion_->setText(QStringLiteral("El volúmen del recinto es de ") + aQ(FormatoVolumen(r.Volumen, 1)) +
-                              QStringLiteral(" metros cúbicos."));
+        lblAtencion_->setText(QStringLiteral("El volúmen del recinto es de ") +
+                              aQ(FormatoVolumen(r.Volumen, 1)) + QStringLiteral(" metros cúbicos."));
     } else if (r.Volumen == 0.0 && !dimensionesPendientes_) {
         MarcaPaso(1, false);
         dimensionesPendientes_ = true;
@@ -873,8 +873,8 @@ void frmCalculoAvanzado::Calcula() {
         lblseg_->setText(QStringLiteral("m"));
         lblAlcuadrado_->setText(QStringLiteral("-1"));
         lblAlcuadrado_->show();
-        const TextosComparados t = FormatoFrenteALimite(r.AbsorcionPorVolumen, 2, r.AbsorcionPorVolumenExigida,
-                                                        2, Exigencia::Minimo, r.Cumple);
+        const TextosComparados t = FormatoFrenteALimite(
+            r.AbsorcionPorVolumen, 2, r.AbsorcionPorVolumenExigida, 2, Exigencia::Minimo, r.Cumple);
         lblObjetivo_->setText(QStringLiteral("(Absorción exigida en el DB-HR = ") + aQ(t.limite) +
                               QStringLiteral(")"));
         txtCalculos_->setText(aQ(t.valor));

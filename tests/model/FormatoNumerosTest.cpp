@@ -41,8 +41,8 @@ TEST(FormatoG, DoubleShowsFifteenDigits) {
 TEST(FormatoVolumen, RoomsWhoseProductsCarryNoise) {
     struct Caso {
         float ancho, alto, largo;
-        const char* volumen;   // 7 significant digits of the single product
-        const char* unDecimal; // those digits rounded again, halves to even
+        const char* volumen;    // 7 significant digits of the single product
+        const char* unDecimal;  // those digits rounded again, halves to even
         const char* dosDecimas; // 0,2·V, from the widened volume
     };
     const Caso casos[] = {
@@ -66,8 +66,8 @@ TEST(FormatoVolumen, RoomsWhoseProductsCarryNoise) {
 }
 
 TEST(FormatoVolumen, SevenDigitsHalvesToEvenAndNoExponent) {
-    EXPECT_EQ(FormatoVolumen(1234567.5), "1234568");   // exact tie: 7 is odd, up
-    EXPECT_EQ(FormatoVolumen(1234568.5), "1234568");   // exact tie: 8 stays
+    EXPECT_EQ(FormatoVolumen(1234567.5), "1234568");       // exact tie: 7 is odd, up
+    EXPECT_EQ(FormatoVolumen(1234568.5), "1234568");       // exact tie: 8 stays
     EXPECT_EQ(FormatoVolumen(1.0 / 2048), "0,0004882812"); // 0,00048828125: tie, 2 stays
     EXPECT_EQ(FormatoVolumen(123456789.0), "123456800");
     EXPECT_EQ(FormatoVolumen(0.0), "0");
@@ -114,7 +114,7 @@ TEST(FormatoFrenteALimite, AddsDecimalsUntilTheTextsAgreeWithTheVerdict) {
         {0.70001f, 0.7f, Exigencia::Maximo, false, "0,7", "0,7"},   // no further than four
         {0.7f, 0.7f, Exigencia::Maximo, true, "0,7", "0,7"},        // equality complies
         {0.698f, 0.7f, Exigencia::Maximo, true, "0,7", "0,7"},
-        {0.199f, 0.2f, Exigencia::Minimo, false, "0,199", "0,2"},   // A/V of a common area
+        {0.199f, 0.2f, Exigencia::Minimo, false, "0,199", "0,2"}, // A/V of a common area
         {0.2004f, 0.2f, Exigencia::Minimo, true, "0,2", "0,2"},
         // A rounded limit gains decimals too: αm 0,652 against a required 0,6549 must not read
         // «0,652» against «0,65».
@@ -141,10 +141,10 @@ TEST(CifrasMostradas, ExactDecimalArithmetic) {
     EXPECT_EQ(SumaMostrada({"0,88", "7,44", "0", "2,41", "2,49", "6"}), "19,22");
     EXPECT_EQ(SumaMostrada({"0,1", "0,2"}), "0,3"); // not 0,30000000000000004
     EXPECT_EQ(SumaMostrada({}), "0");
-    EXPECT_EQ(ProductoMostrado("10,5", "0,65", 2), "6,82");  // 6,825: tie, 2 stays
-    EXPECT_EQ(ProductoMostrado("10,5", "0,67", 2), "7,04");  // 7,035: tie, 3 goes up
+    EXPECT_EQ(ProductoMostrado("10,5", "0,65", 2), "6,82"); // 6,825: tie, 2 stays
+    EXPECT_EQ(ProductoMostrado("10,5", "0,67", 2), "7,04"); // 7,035: tie, 3 goes up
     EXPECT_EQ(ProductoMostrado("20", "0,0467", 2), "0,93");
-    EXPECT_EQ(CocienteMostrado("10,11", "1,2", 2), "8,42"); // 8,425: tie, 2 stays
+    EXPECT_EQ(CocienteMostrado("10,11", "1,2", 2), "8,42");  // 8,425: tie, 2 stays
     EXPECT_EQ(CocienteMostrado("42,83", "1,1", 2), "38,94"); // 38,936…
     EXPECT_EQ(CocienteMostrado("-1", "3", 3), "-0,333");
 }

@@ -299,8 +299,10 @@ TEST(LineasDeValor, FailingValuesJustOverTheLimitGainDecimals) {
     r.AbsorcionPorVolumenFinal = 0.2f;
     EXPECT_EQ(Linea(LineasInformeCompleto(e), "lblCumplimiento"),
               "Absorción equivalente del recinto: 0,199 m-1.");
-    EXPECT_EQ(Marcador(MarcadoresInformeCompleto(e), 8), "Absorción equivalente inicial del recinto: 0,199 m-1.");
-    EXPECT_EQ(Marcador(MarcadoresInformeCompleto(e), 12), "Absorción equivalente del recinto final: 0,2 m-1.");
+    EXPECT_EQ(Marcador(MarcadoresInformeCompleto(e), 8),
+              "Absorción equivalente inicial del recinto: 0,199 m-1.");
+    EXPECT_EQ(Marcador(MarcadoresInformeCompleto(e), 12),
+              "Absorción equivalente del recinto final: 0,2 m-1.");
 }
 
 TEST(LineasDeValor, SimplifiedMethod_SpacesForTheSymbolAndStrayParenthesis) {

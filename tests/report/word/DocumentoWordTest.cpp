@@ -1,11 +1,11 @@
 #include "PaqueteDocx.h"
 
+#include "report/FichaJustificativa.h"
+#include "report/RecintosDePrueba.h"
 #include "report/word/AccionesDocumento.h"
 #include "report/word/DocumentoWord.h"
 #include "report/word/InformeWord.h"
 #include "report/word/TamanoImagen.h"
-#include "report/FichaJustificativa.h"
-#include "report/RecintosDePrueba.h"
 #include "screens/report/ProyectoReal.h"
 
 #include <gtest/gtest.h>
@@ -143,8 +143,14 @@ std::vector<int> OrdenEsperado(const CasoPlantilla& c) {
         resumen.push_back(c.imagen);
     if (!c.general)
         return Une({resumen, Serie(16, 25)});
-    return Une({resumen, Serie(16, 38), Serie(126, 146), Serie(39, 59), Serie(147, 167), Serie(60, 118),
-                {168, 169, 119, 120, 170}, Serie(121, 124)});
+    return Une({resumen,
+                Serie(16, 38),
+                Serie(126, 146),
+                Serie(39, 59),
+                Serie(147, 167),
+                Serie(60, 118),
+                {168, 169, 119, 120, 170},
+                Serie(121, 124)});
 }
 
 class Plantillas : public CarpetaPrueba, public ::testing::WithParamInterface<CasoPlantilla> {};
@@ -325,35 +331,34 @@ TEST_P(FormularioL3, AddsUpOnPaperAsOnScreen) {
 
 INSTANTIATE_TEST_SUITE_P(
     Proyectos, FormularioL3,
-    ::testing::Values(
-        CasoFormulario{"WithProduct", true, {}},
-        CasoFormulario{"WithProductAndSafetyCoefficient", true,
-                       [](Recinto& r) {
-                           r.CoefSeguridad = 1.1f;
-                           r.Techo[1].Cubrible = true; // the whole ceiling may take the product
-                       }},
-        CasoFormulario{"CompliantNoProduct", false, {}},
-        CasoFormulario{"WithSeats", true,
-                       [](Recinto& r) {
-                           r.Tipo = 2;
-                           r.NombreTipo = "Aula vacía incluyendo el total de butacas";
-                           r.MaterialButacas = "Butaca de tapizado medio, vacía";
-                           r.NumeroButacas = 48;
-                           r.Suelo[1] = r.Suelo[0];
-                           r.Suelo[1].Superficie = 31.7f;
-                           r.Suelo[0] = prueba::Cubierta(r.MaterialButacas, 20.3f, 0.68f, 0.70f, 0.68f,
-                                                        (0.68f + 0.70f + 0.68f) / 3.0f);
-                           r.HayButacas = true;
-                           r.Techo[1].Cubrible = true;
-                       }},
-        CasoFormulario{"CommonAreaOver250CubicMetres", true,
-                       [](Recinto& r) {
-                           r.Tipo = 7;
-                           r.NombreTipo = "Zona común";
-                           r.Largo = 12.0f; // 6,5 × 3,5 × 12 = 273 m³: the air counts
-                           r.Suelo[0].Superficie = 78.0f;
-                           r.Techo[0].Superficie = 70.0f;
-                       }}),
+    ::testing::Values(CasoFormulario{"WithProduct", true, {}},
+                      CasoFormulario{"WithProductAndSafetyCoefficient", true,
+                                     [](Recinto& r) {
+                                         r.CoefSeguridad = 1.1f;
+                                         r.Techo[1].Cubrible = true; // the whole ceiling may take the product
+                                     }},
+                      CasoFormulario{"CompliantNoProduct", false, {}},
+                      CasoFormulario{"WithSeats", true,
+                                     [](Recinto& r) {
+                                         r.Tipo = 2;
+                                         r.NombreTipo = "Aula vacía incluyendo el total de butacas";
+                                         r.MaterialButacas = "Butaca de tapizado medio, vacía";
+                                         r.NumeroButacas = 48;
+                                         r.Suelo[1] = r.Suelo[0];
+                                         r.Suelo[1].Superficie = 31.7f;
+                                         r.Suelo[0] = prueba::Cubierta(r.MaterialButacas, 20.3f, 0.68f, 0.70f,
+                                                                       0.68f, (0.68f + 0.70f + 0.68f) / 3.0f);
+                                         r.HayButacas = true;
+                                         r.Techo[1].Cubrible = true;
+                                     }},
+                      CasoFormulario{"CommonAreaOver250CubicMetres", true,
+                                     [](Recinto& r) {
+                                         r.Tipo = 7;
+                                         r.NombreTipo = "Zona común";
+                                         r.Largo = 12.0f; // 6,5 × 3,5 × 12 = 273 m³: the air counts
+                                         r.Suelo[0].Superficie = 78.0f;
+                                         r.Techo[0].Superficie = 70.0f;
+                                     }}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
 
 // ------------------------------------------------------------------------------- writing at bookmarks
