@@ -1,17 +1,24 @@
 #include "PaqueteDocx.h"
 
+#include "report/FichaJustificativa.h"
+#include "report/RecintosDePrueba.h"
 #include "report/word/AccionesDocumento.h"
 #include "report/word/DocumentoWord.h"
 #include "report/word/InformeWord.h"
 #include "report/word/TamanoImagen.h"
+#include "screens/report/ProyectoReal.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/mount.h>
 #include <unistd.h>
 
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <numeric>
 #include <random>
 #include <set>
@@ -131,14 +138,23 @@ std::vector<int> Une(std::initializer_list<std::vector<int>> partes) {
 
 // Where each bookmark stands, page by page and cell by cell: the summary, then the picture (with a
 // product) and the data sheet; in the general form the floor's rows 4 to 6 (126 to 146) follow its row 3
-// and the ceiling's rows 4 to 6 (147 to 167) follow its row 3.
+// and the ceiling's rows 4 to 6 (147 to 167) follow its row 3; after the air come the sum of the
+// absorptions (168), the safety coefficient (169) beside the resulting absorption, the time, the note on
+// the plain board (170) and the comparison with the requirement.
 std::vector<int> OrdenEsperado(const CasoPlantilla& c) {
     std::vector<int> resumen = c.cumple ? Une({Serie(1, 11), c.libres}) : Serie(1, 15);
     if (c.imagen)
         resumen.push_back(c.imagen);
     if (!c.general)
         return Une({resumen, Serie(16, 25)});
-    return Une({resumen, Serie(16, 38), Serie(126, 146), Serie(39, 59), Serie(147, 167), Serie(60, 124)});
+    return Une({resumen,
+                Serie(16, 38),
+                Serie(126, 146),
+                Serie(39, 59),
+                Serie(147, 167),
+                Serie(60, 118),
+                {168, 169, 119, 120, 170},
+                Serie(121, 124)});
 }
 
 class Plantillas : public CarpetaPrueba, public ::testing::WithParamInterface<CasoPlantilla> {};
@@ -219,11 +235,135 @@ TEST_P(Plantillas, FilledSavedAndReadBack) {
 INSTANTIATE_TEST_SUITE_P(
     CuatroPlantillas, Plantillas,
     ::testing::Values(
-        CasoPlantilla{"PlantillaMetodoGeneral", false, true, 167, 125, {}},
+        CasoPlantilla{"PlantillaMetodoGeneral", false, true, 170, 125, {}},
         CasoPlantilla{"PlantillaMetodoSimplificado", false, false, 26, 26, {}},
-        CasoPlantilla{"PlantillaMetodoGeneralNoActuacion", true, true, 167, 0, {12, 13, 14, 15, 125}},
+        CasoPlantilla{"PlantillaMetodoGeneralNoActuacion", true, true, 170, 0, {12, 13, 14, 15, 125}},
         CasoPlantilla{"PlantillaMetodoSimplificadoNoActuacion", true, false, 25, 0, {12, 13, 14, 15}}),
     [](const auto& prueba) { return std::string(prueba.param.nombre); });
+
+// ------------------------------------------------------------------------- form L.3 as an inspector
+// Real projects calculated as the program does, their report written and form L.3 read back from the
+// document: every row's absorption is its area × αm at the shown rounding, the rows, the seats and the
+// air add up to the sum, the sum divided by k to the resulting absorption, and the figures are those of
+// the screen's form and of the calculation.
+double Numero(const std::string& texto) {
+    std::string t = texto;
+    for (char& c : t)
+        if (c == ',')
+            c = '.';
+    return std::stod(t);
+}
+
+long long Centesimas(const std::string& texto) {
+    return std::llround(Numero(texto) * 100.0);
+}
+
+struct CasoFormulario {
+    const char* nombre;
+    bool tratar;
+    std::function<void(Recinto&)> ajusta;
+};
+
+class FormularioL3 : public CarpetaPrueba, public ::testing::WithParamInterface<CasoFormulario> {};
+
+TEST_P(FormularioL3, AddsUpOnPaperAsOnScreen) {
+    const CasoFormulario& c = GetParam();
+    const EstadoPrograma estado = prueba::ProyectoReal(KAI_RUTA_SALIDA, c.tratar, true, c.ajusta);
+    const Recinto& r = estado.Recinto;
+    const std::string ruta = (raiz_ / "informe.docx").string();
+    const ResultadoInforme escrito = EscribeInforme(KAI_RUTA_SALIDA, DatosInforme(estado), ruta);
+    ASSERT_TRUE(escrito.correcto) << escrito.error;
+    DocumentoWord doc;
+    ASSERT_TRUE(doc.Abre(ruta)) << doc.Error();
+    const auto texto = [&doc](int n) { return doc.TextoDeMarcador(n).value_or("?"); };
+    std::map<std::string, std::string> pantalla;
+    for (const CeldaFicha& celda : CeldasFichaGeneral(estado))
+        pantalla[celda.control + (celda.indice < 0 ? "" : std::to_string(celda.indice))] = celda.texto;
+
+    long long suma = 0;
+    int filas = 0;
+    const struct {
+        const char* absorcion;
+        std::array<int, 6> primeros;
+    } superficies[] = {{"AbsorcionSuelo", {18, 25, 32, 126, 133, 140}},
+                       {"AbsorcionTecho", {39, 46, 53, 147, 154, 161}},
+                       {"lblAbsorcionPared", {60, 67, 74, 81, 88, 95}}};
+    for (const auto& s : superficies) {
+        for (std::size_t f = 0; f < 6; ++f) {
+            const int n = s.primeros[f];
+            EXPECT_EQ(texto(n + 6), pantalla[s.absorcion + std::to_string(f)]) << n + 6;
+            if (texto(n).empty())
+                continue;
+            ++filas;
+            const std::string area = texto(n + 1), alfa = texto(n + 5), absorcion = texto(n + 6);
+            EXPECT_LE(std::abs(Numero(area) * Numero(alfa) - Numero(absorcion)), 0.005 + 1e-9)
+                << texto(n) << ": " << area << " × " << alfa << " ≠ " << absorcion;
+            suma += Centesimas(absorcion);
+        }
+    }
+    if (r.Tipo == 2) {
+        EXPECT_EQ(texto(109), pantalla["lblAbsorcionButacasTotal"]);
+        suma += Centesimas(texto(109));
+        ++filas;
+    }
+    if (r.Volumen >= 250.0)
+        suma += Centesimas(texto(118));
+    EXPECT_EQ(Centesimas(texto(168)), suma);
+    EXPECT_EQ(texto(168), pantalla["lblSumaAbsorcion"]);
+    EXPECT_EQ(texto(169), pantalla["lblCoefSeguridad"]);
+    EXPECT_EQ(texto(119), pantalla["lblAbsorcion"]);
+    const double k = c.tratar ? Numero(texto(169)) : 1.0;
+    EXPECT_EQ(texto(169).empty(), !c.tratar);
+    EXPECT_LE(std::abs(Numero(texto(168)) / k - Numero(texto(119))), 0.005 + 1e-9);
+    // Each shown row is its term rounded by at most half a hundredth.
+    EXPECT_LE(std::abs(Numero(texto(119)) - r.AbsorcionFinal), 0.005 * (filas + 2));
+    // The plain board, when there is one, is noted.
+    EXPECT_EQ(texto(170).empty(), !(c.tratar && r.SuperficieSinCubrir != 0.0f));
+
+    if (r.Tipo == 7) {
+        EXPECT_EQ(texto(121), pantalla["lblAbsorcionFinal"]);
+        EXPECT_EQ(texto(122), pantalla["lblAbsorcionExigida"]);
+        EXPECT_EQ(texto(120), "");
+        EXPECT_EQ(Numero(texto(121)) >= Numero(texto(122)),
+                  r.AbsorcionPorVolumenFinal >= r.AbsorcionPorVolumenExigida);
+    } else {
+        EXPECT_EQ(texto(120), pantalla["lblTiempoFinal1"]);
+        EXPECT_LE(std::abs(Numero(texto(120)) - r.TiempoFinal), 0.005 + 1e-7);
+        EXPECT_EQ(Numero(texto(123)) <= Numero(texto(124)), r.TiempoFinal <= r.TiempoExigido);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Proyectos, FormularioL3,
+    ::testing::Values(CasoFormulario{"WithProduct", true, {}},
+                      CasoFormulario{"WithProductAndSafetyCoefficient", true,
+                                     [](Recinto& r) {
+                                         r.CoefSeguridad = 1.1f;
+                                         r.Techo[1].Cubrible = true; // the whole ceiling may take the product
+                                     }},
+                      CasoFormulario{"CompliantNoProduct", false, {}},
+                      CasoFormulario{"WithSeats", true,
+                                     [](Recinto& r) {
+                                         r.Tipo = 2;
+                                         r.NombreTipo = "Aula vacía incluyendo el total de butacas";
+                                         r.MaterialButacas = "Butaca de tapizado medio, vacía";
+                                         r.NumeroButacas = 48;
+                                         r.Suelo[1] = r.Suelo[0];
+                                         r.Suelo[1].Superficie = 31.7f;
+                                         r.Suelo[0] = prueba::Cubierta(r.MaterialButacas, 20.3f, 0.68f, 0.70f,
+                                                                       0.68f, (0.68f + 0.70f + 0.68f) / 3.0f);
+                                         r.HayButacas = true;
+                                         r.Techo[1].Cubrible = true;
+                                     }},
+                      CasoFormulario{"CommonAreaOver250CubicMetres", true,
+                                     [](Recinto& r) {
+                                         r.Tipo = 7;
+                                         r.NombreTipo = "Zona común";
+                                         r.Largo = 12.0f; // 6,5 × 3,5 × 12 = 273 m³: the air counts
+                                         r.Suelo[0].Superficie = 78.0f;
+                                         r.Techo[0].Superficie = 70.0f;
+                                     }}),
+    [](const auto& caso) { return std::string(caso.param.nombre); });
 
 // ------------------------------------------------------------------------------- writing at bookmarks
 TEST_F(CarpetaPrueba, NamesWithMarkupCharactersRoundTripEscaped) {
@@ -255,7 +395,7 @@ TEST_F(CarpetaPrueba, SecondWriteReplacesTheFirstAndKeepsSpacesBreaksAndNumberin
     EXPECT_EQ(doc.TextoDeMarcador(103), "Butaca\ttapizada\nde tela");
     EXPECT_EQ(doc.TextoDeMarcador(9), "");
     EXPECT_EQ(doc.TextoDeMarcador(7), "");
-    EXPECT_EQ(doc.NumeroMarcadores(), 167);
+    EXPECT_EQ(doc.NumeroMarcadores(), 170);
     EXPECT_EQ(doc.NombresMarcadores()[7], "Marcador008");
 }
 
@@ -379,7 +519,7 @@ TEST_F(CarpetaPrueba, PrintWritesTheReportInInformesAndPrintsThatFileTwiceOverwr
     ASSERT_EQ(acciones.impresas.size(), 2u);
     EXPECT_EQ(acciones.impresas[1], esperado);
     ASSERT_TRUE(doc.Abre(esperado));
-    EXPECT_EQ(doc.NumeroMarcadores(), 167);
+    EXPECT_EQ(doc.NumeroMarcadores(), 170);
     EXPECT_FALSE(doc.MarcadorConImagen(125)); // no product, no picture, whatever path was given
     EXPECT_EQ(doc.TextoDeMarcador(120), "0,6");
     EXPECT_EQ(LeePaquete(esperado).partes.count("word/media/imagen1.gif"), 0u);
