@@ -112,16 +112,17 @@ BusquedaReferencia BuscaPasoAPaso(const Recinto& recinto, const std::vector<Prod
             if (!CumpleReferencia(c.W))
                 break;
             mejor = P;
-            const float siguiente = P - 0.5f;
-            // The next step would evaluate the same areas again, and pass again, for ever.
-            if (siguiente == P) {
-                b.interminable = true;
-                return b;
-            }
-            P = siguiente;
+            const float anteriorP = P;
+            const float anteriorR = R;
+            P = P - 0.5f;
             if (P <= 0.0f)
                 break;
             R = cubrible - P;
+            // The next step would evaluate the same areas again, and pass again, for ever.
+            if (P == anteriorP && R == anteriorR) {
+                b.interminable = true;
+                return b;
+            }
         }
         EvaluaReferencia(c, cubrible - mejor, mejor);
         b.tiempos[i] = c.W.TiempoFinal;
@@ -159,6 +160,13 @@ public:
 private:
     std::mt19937 motor_;
 };
+
+ProductoCatalogo Producto(const std::string& nombre, float alphaMedio) {
+    ProductoCatalogo p;
+    p.Nombre = nombre;
+    p.AlphaMedio = alphaMedio;
+    return p;
+}
 
 enum class Escala { Diminuta, Normal, Grande, Enorme };
 
@@ -311,6 +319,23 @@ bool ComparaConReferencia(const Recinto& recinto, const std::vector<ProductoCata
     return true;
 }
 
+// Values no screen lets through, which a bisection could not trust: coefficients below 0, a safety
+// coefficient below 1 or not positive, a negative area beside the marked ones.
+void FueraDeRango(Azar& azar, Recinto& r, std::vector<ProductoCatalogo>& catalogo) {
+    for (auto& p : catalogo)
+        if (azar.Moneda(0.3))
+            p.AlphaMedio = -azar.Real(0.0f, 0.3f);
+    if (azar.Moneda(0.3))
+        r.Paredes[0].AlphaMedio = -azar.Real(0.0f, 2.0f);
+    if (azar.Moneda(0.3)) {
+        const float coefs[] = {0.5f, 0.0f, -1.0f};
+        r.CoefSeguridad = coefs[azar.Entero(0, 2)];
+    }
+    for (int i = 0; i < 6; ++i)
+        if (!r.Techo[i].Cubrible && azar.Moneda(0.2))
+            r.Techo[i].Superficie = -r.Techo[i].Superficie;
+}
+
 struct Lote {
     const char* nombre;
     Escala escala;
@@ -318,6 +343,7 @@ struct Lote {
     int productos;
     int pasosMaximos; // depth of an adjusted threshold, in half square metres
     bool techoBajo = false;
+    bool fueraDeRango = false;
 };
 
 TEST(BusquedaReferencia, SameBitsAsTheStepByStepSearchOnSeededRandomRooms) {
@@ -329,13 +355,16 @@ TEST(BusquedaReferencia, SameBitsAsTheStepByStepSearchOnSeededRandomRooms) {
         {"huge", Escala::Enorme, 40, 3, 200},
         {"the 48 cap", Escala::Normal, 150, 70, 800},
         {"wobbling ceiling coefficient", Escala::Normal, 400, 8, 800, true},
+        {"values out of range", Escala::Normal, 400, 8, 800, false, true},
     };
     Azar azar(20240611u);
     int comparadas = 0;
     for (const Lote& lote : lotes) {
         for (int s = 0; s < lote.salas; ++s) {
             Recinto r = RecintoAzar(azar, lote.escala, lote.techoBajo);
-            const auto catalogo = CatalogoAzar(azar, lote.productos, lote.techoBajo);
+            auto catalogo = CatalogoAzar(azar, lote.productos, lote.techoBajo);
+            if (lote.fueraDeRango)
+                FueraDeRango(azar, r, catalogo);
             // In a big room the threshold comes from the most absorbent product, so that no product steps
             // far.
             const bool grande = lote.escala == Escala::Grande || lote.escala == Escala::Enorme;
@@ -354,6 +383,37 @@ TEST(BusquedaReferencia, SameBitsAsTheStepByStepSearchOnSeededRandomRooms) {
         }
     }
     EXPECT_GT(comparadas, 3500);
+}
+
+// Marked areas at the edge of single precision, each with a threshold met at one of its first tested
+// areas: where the stepping ends (the area 2^23 m² itself, whose half square metres are still exact; an
+// odd area above it, which the stepping takes down by 1 m²; an infinite area, whose next step is no
+// number), the results are the same.
+TEST(BusquedaReferencia, SameBitsAtTheEdgeOfSinglePrecision) {
+    Azar azar(7u);
+    const float areas[] = {8388608.0f, 8388609.0f, 8388611.0f, 9.0e6f, 16777218.0f, INFINITY, 8388607.5f};
+    int comparadas = 0;
+    for (const float area : areas) {
+        for (const bool general : {true, false}) {
+            for (int pasos = 0; pasos < 4; ++pasos) {
+                Recinto r = RecintoAzar(azar, Escala::Normal, false);
+                for (int i = 0; i < 6; ++i)
+                    r.Techo[i].Cubrible = false;
+                r.Techo[2] = {0.0f, 0, 0, 0, 0, 0, 0, "Marcado", area, true};
+                r.MetodoGeneral = general;
+                r.Tipo = 1;
+                CalculaRecinto(r);
+                const std::vector<ProductoCatalogo> catalogo = {Producto("Alto", 0.9f),
+                                                                Producto("Bajo", 0.4f)};
+                if (std::isfinite(area))
+                    AjustaExigencia(azar, r, catalogo[0], pasos);
+                const std::string caso =
+                    std::to_string(area) + (general ? " general " : " simplified ") + std::to_string(pasos);
+                comparadas += ComparaConReferencia(r, catalogo, caso) ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(comparadas, 10);
 }
 
 } // namespace
