@@ -154,12 +154,12 @@ bool ConfirmaMonotono(const Recinto& enMinima) {
 // in the last place as P moves. With at most seven slots of areas ≥ 0 and R exact (below 2^23 m²; one more
 // rounding above), the sum differs from the true total by less than 8·2^-24 of it, and each of the three
 // divisions (by the sum, then twice by the safety coefficient) by at most 2^-24. So a quotient at least
-// 1 + 2^-18 times the requirement at P_k (more than twice the 20·2^-24 this needs) proves that every larger
+// 1 + 2^-18 times the requirement at P_k (three times the 20·2^-24 this needs) proves that every larger
 // area passes as well. This needs finite coefficients, areas ≥ 0 with a finite total, a safety coefficient
 // ≥ 1 and a positive requirement far from underflow, so that no division leaves the normal range.
 constexpr double kHolguraTecho = 1.0 + 1.0 / 262144.0; // 1 + 2^-18
 
-bool TechoAcotable(const CopiaTrabajo& c, float alphaProducto) {
+bool TechoAcotable(const CopiaTrabajo& c, float alphaProducto, float cubrible) {
     const Recinto& W = c.W;
     if (!CoeficienteUtil(alphaProducto) || !std::isfinite(W.CoefSeguridad) || W.CoefSeguridad < 1.0f ||
         !std::isfinite(W.AlphaExigido) || W.AlphaExigido < 0x1p-100f)
@@ -174,7 +174,7 @@ bool TechoAcotable(const CopiaTrabajo& c, float alphaProducto) {
             return false;
         total += ranura.Superficie;
     }
-    return total + static_cast<double>(W.Techo[c.ranuraProducto].Superficie) < 0x1p100;
+    return total + static_cast<double>(cubrible) < 0x1p100;
 }
 
 // The area that stepping down 0,5 m² at a time from the whole marked area would list for the product in
@@ -204,7 +204,7 @@ float SuperficieMinima(CopiaTrabajo& copia, const AreasProbadas& areas) {
             else
                 ultima = Tratamiento::Biseca(0, minima, [&](std::int64_t k) { return t.Pasa(k); });
         }
-    } else if (TechoAcotable(copia, alpha)) {
+    } else if (TechoAcotable(copia, alpha, areas.Total())) {
         const double exigido = static_cast<double>(W.AlphaExigido) * kHolguraTecho;
         const auto holgado = [&](std::int64_t k) {
             return static_cast<double>(t.Evalua(k).AlphaTechoFinal) >= exigido;
