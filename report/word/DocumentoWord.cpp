@@ -594,9 +594,15 @@ bool DocumentoWord::Guarda() {
         partes.emplace_back(m.nombre, m.contenido);
     bool bien = true;
     for (const auto& [nombre, contenido] : partes) {
+        // A part overwritten in place keeps the method of the entry it replaces, and libzip then deflates
+        // it at level 9 whatever level is asked: the old entry goes and the part is added anew.
+        const zip_int64_t anterior = zip_name_locate(zip, nombre.c_str(), 0);
+        if (anterior >= 0 && zip_delete(zip, static_cast<zip_uint64_t>(anterior)) != 0) {
+            bien = false;
+            break;
+        }
         zip_source_t* fuente = zip_source_buffer(zip, contenido.data(), contenido.size(), 0);
-        const zip_int64_t indice =
-            fuente ? zip_file_add(zip, nombre.c_str(), fuente, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+        const zip_int64_t indice = fuente ? zip_file_add(zip, nombre.c_str(), fuente, ZIP_FL_ENC_UTF_8) : -1;
         if (indice < 0) {
             zip_source_free(fuente);
             bien = false;
