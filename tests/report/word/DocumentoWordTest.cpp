@@ -211,6 +211,11 @@ TEST_P(Plantillas, FilledSavedAndReadBack) {
     const auto fallos = prueba::FallosPaquete(p);
     EXPECT_TRUE(fallos.empty()) << fallos.front();
     EXPECT_EQ(p.partes.count("word/media/imagen1.gif"), c.imagen ? 1u : 0u);
+    // The text parts deflated, the picture (compressed already) stored as it is.
+    EXPECT_EQ(p.compresion.at("word/document.xml"), ZIP_CM_DEFLATE);
+    if (c.imagen) {
+        EXPECT_EQ(p.compresion.at("word/media/imagen1.gif"), ZIP_CM_STORE);
+    }
     EXPECT_EQ(prueba::OrdenEnDocumento(p), OrdenEsperado(c));
 
     DocumentoWord leido;
