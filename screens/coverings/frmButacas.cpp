@@ -279,13 +279,13 @@ void frmButacas::Construye() {
     // Enter confirms, as "Continuar", unless the focus is on "Cancelar", which Enter then presses; Esc
     // cancels. From the last choice, Tab reaches "Continuar" before "Cancelar".
     continuar->setDefault(true);
-    setTabOrder(opt_[2], continuar);
-    setTabOrder(continuar, cancelar);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(continuar, &QPushButton::clicked, this, &frmButacas::Continuar);
     botones->addWidget(cancelar);
     botones->addWidget(continuar);
     raiz->addLayout(botones);
+    setTabOrder(opt_[2], continuar);
+    setTabOrder(continuar, cancelar);
 
     for (QLineEdit* e : {txtLargo_, txtAncho_, txtPasillo_})
         connect(e, &QLineEdit::textChanged, this, &frmButacas::CambioMedidas);

@@ -315,11 +315,6 @@ void frmParedes::Construye() {
     // Enter confirms, as "Continuar" when it is enabled, unless the focus is on another button, which
     // Enter then presses; Esc cancels. Tab goes from the area to "Continuar" before "Cancelar".
     cmdContinuar_->setDefault(true);
-    setTabOrder(cboRevestimientos_, txtAreaRevestimiento_);
-    setTabOrder(txtAreaRevestimiento_, chkCubrirConVeltor_);
-    setTabOrder(chkCubrirConVeltor_, cmdContinuar_);
-    setTabOrder(cmdContinuar_, cmdCancelar_);
-    setTabOrder(cmdCancelar_, cmdBorrar_);
     connect(cmdContinuar_, &QPushButton::clicked, this, &frmParedes::Continuar);
     connect(cmdCancelar_, &QPushButton::clicked, this, &frmParedes::Cancelar);
     connect(cmdBorrar_, &QPushButton::clicked, this, &frmParedes::Borrar);
@@ -329,6 +324,11 @@ void frmParedes::Construye() {
     botones->addWidget(cmdContinuar_);
     raiz->addLayout(botones);
     cmdBorrar_->setVisible(!nuevo_);
+    setTabOrder(cboRevestimientos_, txtAreaRevestimiento_);
+    setTabOrder(txtAreaRevestimiento_, chkCubrirConVeltor_);
+    setTabOrder(chkCubrirConVeltor_, cmdContinuar_);
+    setTabOrder(cmdContinuar_, cmdCancelar_);
+    setTabOrder(cmdCancelar_, cmdBorrar_);
 }
 
 void frmParedes::Mensaje(const QString& texto, bool rojo) {
