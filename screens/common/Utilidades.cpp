@@ -105,13 +105,9 @@ private:
 
 } // namespace
 
-void SeleccionaAlEntrar(QLineEdit* caja) {
-    new SeleccionAlEntrar(caja);
-}
-
 void HazNumerico(QLineEdit* caja) {
     caja->setValidator(new ValidadorNumerico(caja));
-    SeleccionaAlEntrar(caja);
+    new SeleccionAlEntrar(caja);
 }
 
 std::optional<float> NumeroDe(const QLineEdit* caja) {

@@ -47,13 +47,10 @@ public:
     using QValidator::QValidator;
     State validate(QString& texto, int& posicion) const override;
 };
-// Makes a box numeric and selects its text whenever it takes the focus (SeleccionaAlEntrar).
+// Makes a box numeric. Its text is also selected as the box takes the focus (from the keyboard, a click or
+// the program), so that what the user types replaces the value and merely entering the box loses nothing;
+// returning to the window leaves the selection as the user left it.
 void HazNumerico(QLineEdit* caja);
-
-// The box's text is selected as the box takes the focus (from the keyboard, a click or the program), so
-// that what the user types replaces the value and merely entering the box loses nothing. Returning to
-// the window leaves the selection as the user left it.
-void SeleccionaAlEntrar(QLineEdit* caja);
 
 // The number in a box, or nothing when the text is not a number ("", ",", "3,5,2").
 std::optional<float> NumeroDe(const QLineEdit* caja);
