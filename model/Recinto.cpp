@@ -1,5 +1,7 @@
 #include "Recinto.h"
 
+#include <initializer_list>
+
 namespace kai {
 
 GrupoRevestimientos& Recinto::Grupo(Superficie s) {
@@ -46,6 +48,19 @@ Recinto BorraRevestimientos(const Recinto& r) {
     for (auto& ranura : copia.Techo.Ranura)
         ranura.Cubrible = true;
     return copia;
+}
+
+bool HayRevestimientos(const Recinto& r) {
+    for (const GrupoRevestimientos* grupo : {&r.Techo, &r.Paredes, &r.Suelo})
+        for (const RanuraRevestimiento& ranura : grupo->Ranura)
+            if (!ranura.Libre())
+                return true;
+    return false;
+}
+
+bool RecintoDefinido(const Recinto& r) {
+    return !r.NombreTipo.empty() || r.Ancho != 0.0f || r.Largo != 0.0f || r.Alto != 0.0f ||
+           r.NumeroButacas != 0 || HayRevestimientos(r);
 }
 
 double VolumenDeDimensiones(float ancho, float alto, float largo) {

@@ -75,6 +75,15 @@ struct GrupoRevestimientos {
 // The surfaces, numbered as the editors number them.
 enum class Superficie : std::int16_t { Techo = 0, Paredes = 1, Suelo = 2 };
 
+// What the room screen accepts. No room measures more than a kilometre a side, and with this bound every
+// area and volume of a room stays far inside single precision. The safety coefficient divides the
+// absorption the room is credited with; DB-HR itself has none, and the margins used in practice (1,1 to
+// 1,25, about the 0,1 s tolerance DB-HR allows when the time is measured on site) are far below 2, which
+// already asks twice the absorption: a larger value is a typing slip, not a margin.
+inline constexpr float kDimensionMaximaM = 1000.0f;
+inline constexpr float kCoefSeguridadMinimo = 1.0f;
+inline constexpr float kCoefSeguridadMaximo = 2.0f;
+
 // The current room: everything the user defined, the results of the room as defined and,
 // in the *Final fields, the room treated with the chosen product. A value type.
 struct Recinto {
@@ -128,6 +137,13 @@ Recinto IniciaRecinto();
 
 // A copy of r with the three covering tables emptied (ceiling slots Cubrible again); seats kept.
 Recinto BorraRevestimientos(const Recinto& r);
+
+// Whether any covering of ceiling, walls or floor (the seat block included) holds an area: what
+// BorraRevestimientos would throw away.
+bool HayRevestimientos(const Recinto& r);
+
+// Whether the user has defined anything of the room: a type, a dimension, a covering or seats.
+bool RecintoDefinido(const Recinto& r);
 
 // The volume of a room from its single-precision dimensions: the product in single precision, as
 // everywhere in the calculation, widened to double unchanged. Its texts come from FormatoVolumen, which

@@ -5,6 +5,7 @@
 #include "VentanaAyuda.h"
 #include "frmAcercaDe.h"
 #include "screens/common/ImagenPulsable.h"
+#include "screens/common/Preguntas.h"
 
 #include "acoustics/ClaseReverberacion.h"
 #include "model/Rutas.h"
@@ -126,6 +127,15 @@ bool MDIFORM1::eventFilter(QObject* objeto, QEvent* evento) {
             return true;
         }
     }
+    // A text box takes Ctrl+U for itself (delete the line) before the menu sees it: in this window the
+    // key is "Nuevo". Kept from the box, the key goes to the menu's shortcut.
+    if (evento->type() == QEvent::ShortcutOverride && !QApplication::activeModalWidget()) {
+        const auto* tecla = static_cast<QKeyEvent*>(evento);
+        auto* destino = qobject_cast<QWidget*>(objeto);
+        if (destino && destino->window() == this &&
+            tecla->keyCombination() == QKeyCombination(Qt::CTRL | Qt::Key_U))
+            return true;
+    }
     return QMainWindow::eventFilter(objeto, evento);
 }
 
@@ -193,6 +203,18 @@ void MDIFORM1::CreaMenus() {
         if (accionCatalogo_)
             accionCatalogo_(*this);
     });
+    // The stage tabs from the keyboard: each one while its tab can be clicked.
+    separador(ver, "LineaEtapas");
+    static const char* const kEtapas[4] = {"", "&1 Introducción de datos", "&2 Selección Veltor® KAI",
+                                           "&3 Informe de resultados"};
+    for (int n = 1; n <= 3; ++n) {
+        const QByteArray nombre = "VerEtapa" + QByteArray::number(n);
+        QAction* ir = accion(ver, nombre.constData(), QString::fromUtf8(kEtapas[n]));
+        ir->setShortcut(QKeySequence(Qt::CTRL | static_cast<Qt::Key>(Qt::Key_0 + n)));
+        ir->setEnabled(false);
+        connect(ir, &QAction::triggered, this, [this, n] { PulsaPestana(n); });
+        irAPestana_[static_cast<std::size_t>(n)] = ir;
+    }
 
     QMenu* herramientas = menuBar()->addMenu(QStringLiteral("&Herramientas"));
     herramientas->setObjectName(QStringLiteral("Herramientas"));
@@ -283,12 +305,20 @@ void MDIFORM1::PestanaActual(int pestana, bool actual) {
         return;
     pestanaNormal_[static_cast<std::size_t>(pestana)]->setHidden(!actual);
     pestanaTransparente_[static_cast<std::size_t>(pestana)]->setHidden(actual);
+    ActualizaAccionesPestana();
 }
 
 void MDIFORM1::PestanaHabilitada(int pestana, bool habilitada) {
     if (pestana < 1 || pestana > 3)
         return;
     pestanaTransparente_[static_cast<std::size_t>(pestana)]->setHabilitada(habilitada);
+    ActualizaAccionesPestana();
+}
+
+void MDIFORM1::ActualizaAccionesPestana() {
+    for (int n = 1; n <= 3; ++n)
+        if (QAction* ir = irAPestana_[static_cast<std::size_t>(n)])
+            ir->setEnabled(EsPestanaHabilitada(n) && !EsPestanaActual(n));
 }
 
 bool MDIFORM1::EsPestanaActual(int pestana) const {
@@ -324,7 +354,17 @@ void MDIFORM1::PulsaPestana(int pestana) {
         PestanaActual(n, n == pestana);
 }
 
+// "Nuevo" throws the current room away: once the user has defined anything of it, ask first.
+bool MDIFORM1::ConfirmaNuevo() {
+    return !RecintoDefinido(estado_.Recinto) ||
+           ConfirmaPerdida(this,
+                           QStringLiteral("Se perderán los datos del recinto actual (tipo, dimensiones y "
+                                          "revestimientos). ¿Desea empezar un proyecto nuevo?"));
+}
+
 void MDIFORM1::ArchivoNuevo() {
+    if (!ConfirmaNuevo())
+        return;
     estado_.Recinto = IniciaRecinto();
     DescargaEtapa(Etapa::Introduccion);
     DescargaEtapa(Etapa::Informe);

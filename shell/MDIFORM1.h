@@ -91,6 +91,8 @@ protected:
 private:
     void CreaMenus();
     void CreaBarraHerramientas();
+    bool ConfirmaNuevo();
+    void ActualizaAccionesPestana();
     void TimerMDI_Timer();
 
     EstadoPrograma estado_;
@@ -101,6 +103,7 @@ private:
     std::array<ImagenPulsable*, 4> pestanaNormal_{};       // index 1 to 3
     std::array<ImagenPulsable*, 4> pestanaTransparente_{}; // index 1 to 3
     QAction* verCatalogo_ = nullptr;
+    std::array<QAction*, 4> irAPestana_{}; // index 1 to 3: Ctrl+1 to Ctrl+3
     AccionMarco accionCatalogo_;
     Presentador presentador_;
     QTimer timerMDI_;

@@ -6,8 +6,8 @@
 
 #include <QEvent>
 #include <QFileInfo>
+#include <QFocusEvent>
 #include <QFontDatabase>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QWidget>
@@ -49,10 +49,10 @@ QPixmap CargaImagen(const QString& ruta, QSize tamano) {
 }
 
 QValidator::State ValidadorNumerico::validate(QString& texto, int& posicion) const {
-    // A point never comes from the keyboard (eventFilter below), so one here was pasted: a number with a
-    // decimal point ("3.5" from a spreadsheet or a drawing), where it is the decimal comma, or one in the
-    // Spanish way with points grouping thousands ("1.234,5"), where they are dropped.
-    const bool puntoDecimal = !texto.contains(QLatin1Char(','));
+    if (texto.contains(QLatin1Char('-')) || texto.contains(QChar(0x2212)))
+        return Invalid;
+    const auto puntos = texto.count(QLatin1Char('.'));
+    const bool puntoDecimal = puntos == 1 && !texto.contains(QLatin1Char(','));
     QString limpio;
     int nuevaPosicion = posicion;
     for (int i = 0; i < texto.size(); ++i) {
@@ -66,22 +66,48 @@ QValidator::State ValidadorNumerico::validate(QString& texto, int& posicion) con
         else if (i < posicion)
             --nuevaPosicion;
     }
+    if (limpio.count(QLatin1Char(',')) > 1)
+        return Invalid;
     texto = limpio;
     posicion = nuevaPosicion;
     return Acceptable;
 }
 
-bool ValidadorNumerico::eventFilter(QObject* objeto, QEvent* evento) {
-    // The point key is no key of these boxes: discarded as it is typed.
-    if (evento->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(evento)->text() == QLatin1String("."))
-        return true;
-    return QValidator::eventFilter(objeto, evento);
-}
+namespace {
+
+class SeleccionAlEntrar : public QObject {
+public:
+    explicit SeleccionAlEntrar(QLineEdit* caja) : QObject(caja), caja_(caja) {
+        caja->installEventFilter(this);
+    }
+
+    bool eventFilter(QObject* objeto, QEvent* evento) override {
+        if (objeto != caja_)
+            return false;
+        if (evento->type() == QEvent::FocusIn) {
+            const Qt::FocusReason razon = static_cast<QFocusEvent*>(evento)->reason();
+            // A click places the cursor after the focus has arrived: the selection waits for its release.
+            clicPendiente_ = razon == Qt::MouseFocusReason;
+            if (razon != Qt::ActiveWindowFocusReason && razon != Qt::PopupFocusReason && !clicPendiente_)
+                caja_->selectAll();
+        } else if (evento->type() == QEvent::MouseButtonRelease && clicPendiente_) {
+            clicPendiente_ = false;
+            if (!caja_->hasSelectedText()) // a drag selects what the user dragged over
+                caja_->selectAll();
+        }
+        return false;
+    }
+
+private:
+    QLineEdit* caja_;
+    bool clicPendiente_ = false;
+};
+
+} // namespace
 
 void HazNumerico(QLineEdit* caja) {
-    auto* validador = new ValidadorNumerico(caja);
-    caja->setValidator(validador);
-    caja->installEventFilter(validador);
+    caja->setValidator(new ValidadorNumerico(caja));
+    new SeleccionAlEntrar(caja);
 }
 
 std::optional<float> NumeroDe(const QLineEdit* caja) {

@@ -37,17 +37,19 @@ QString RutaAsset(const EstadoPrograma& estado, std::initializer_list<std::strin
 // (or 160 × 120) with the file's name in it, never an empty control or a crash.
 QPixmap CargaImagen(const QString& ruta, QSize tamano = {});
 
-// Numeric text boxes accept digits and the decimal comma only: anything else typed or pasted is dropped,
-// except that in pasted text a decimal point reads as the comma ("3.5" is 3,5; in "1.234,5" the points
-// group thousands and are dropped).
+// Numeric text boxes accept digits and one decimal comma. A point, typed on the main keyboard or the
+// keypad or in pasted text, is the decimal comma ("3.5" is 3,5), except in pasted numbers written the
+// Spanish way, whose points group thousands and are dropped ("1.234,5", "1.234.567"). Other characters
+// (a unit, spaces) are dropped; an edit that would leave a second comma or bring a minus sign is refused
+// whole, so that "3,5,2" or "-5" never turns into another number.
 class ValidadorNumerico : public QValidator {
 public:
     using QValidator::QValidator;
     State validate(QString& texto, int& posicion) const override;
-
-protected:
-    bool eventFilter(QObject* objeto, QEvent* evento) override;
 };
+// Makes a box numeric. Its text is also selected as the box takes the focus (from the keyboard, a click or
+// the program), so that what the user types replaces the value and merely entering the box loses nothing;
+// returning to the window leaves the selection as the user left it.
 void HazNumerico(QLineEdit* caja);
 
 // The number in a box, or nothing when the text is not a number ("", ",", "3,5,2").

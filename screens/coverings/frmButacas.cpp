@@ -9,7 +9,7 @@
 
 #include <QButtonGroup>
 #include <QComboBox>
-#include <QFocusEvent>
+#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -69,8 +69,7 @@ frmButacas::frmButacas(Marco& marco) : QDialog(marco.Propietario()), marco_(marc
         opt_.at(static_cast<std::size_t>(d - 1))->setChecked(true);
     }
     txtLargo_->setFocus();
-    if (r.NumeroButacas == 0)
-        txtLargo_->selectAll(); // the first box starts empty for typing: what is typed replaces its "0"
+    txtLargo_->selectAll(); // what is typed replaces the value shown
 }
 
 EstadoPrograma& frmButacas::E() {
@@ -145,8 +144,7 @@ void frmButacas::Construye() {
         e->setFixedWidth(80);
         e->setMaxLength(7);
         e->setAlignment(Qt::AlignRight);
-        HazNumerico(e);
-        e->installEventFilter(this);
+        HazNumerico(e); // entering a box selects its value, to be typed over
         return e;
     };
 
@@ -278,13 +276,16 @@ void frmButacas::Construye() {
                              QStringLiteral("Continuar"));
     continuar->setToolTip(QStringLiteral(" Pulse aquí para continuar."));
     continuar->setMinimumWidth(130);
-    cancelar->setAutoDefault(false);
-    continuar->setAutoDefault(false);
+    // Enter confirms, as "Continuar", unless the focus is on "Cancelar", which Enter then presses; Esc
+    // cancels. From the last choice, Tab reaches "Continuar" before "Cancelar".
+    continuar->setDefault(true);
     connect(cancelar, &QPushButton::clicked, this, &QDialog::reject);
     connect(continuar, &QPushButton::clicked, this, &frmButacas::Continuar);
     botones->addWidget(cancelar);
     botones->addWidget(continuar);
     raiz->addLayout(botones);
+    setTabOrder(opt_[2], continuar);
+    setTabOrder(continuar, cancelar);
 
     for (QLineEdit* e : {txtLargo_, txtAncho_, txtPasillo_})
         connect(e, &QLineEdit::textChanged, this, &frmButacas::CambioMedidas);
@@ -393,15 +394,6 @@ void frmButacas::Continuar() {
 }
 
 bool frmButacas::eventFilter(QObject* objeto, QEvent* evento) {
-    if (evento->type() == QEvent::FocusIn) {
-        const auto razon = static_cast<QFocusEvent*>(evento)->reason();
-        if (razon == Qt::ActiveWindowFocusReason || razon == Qt::PopupFocusReason)
-            return false;
-        auto* caja = qobject_cast<QLineEdit*>(objeto);
-        if (caja && (caja != txtLargo_ || E().Recinto.NumeroButacas == 0))
-            caja->clear();
-        return false;
-    }
     if (evento->type() == QEvent::MouseButtonPress) {
         for (std::size_t k = 0; k < 3; ++k)
             if (objeto == img_[k]) {

@@ -5,12 +5,12 @@
 #include "model/EstadoPrograma.h"
 #include "model/LeerArchivos.h"
 #include "screens/common/Marco.h"
+#include "screens/common/Preguntas.h"
 #include "screens/common/Utilidades.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QFocusEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -202,8 +202,7 @@ void frmParedes::Construye() {
     txtAreaRevestimiento_->setFixedWidth(100);
     txtAreaRevestimiento_->setMaxLength(9);
     txtAreaRevestimiento_->setAlignment(Qt::AlignRight);
-    HazNumerico(txtAreaRevestimiento_);
-    txtAreaRevestimiento_->installEventFilter(this);
+    HazNumerico(txtAreaRevestimiento_); // entering the box selects the area, to be typed over
     connect(txtAreaRevestimiento_, &QLineEdit::textChanged, this, &frmParedes::CambioArea);
     auto* fila = new QHBoxLayout;
     fila->addWidget(label2);
@@ -313,8 +312,9 @@ void frmParedes::Construye() {
         QStringLiteral("Pulse aqui si ha terminado de definir o modificar un revestimiento."));
     cmdContinuar_->setEnabled(false);
     cmdContinuar_->setMinimumWidth(130);
-    for (QPushButton* boton : {cmdBorrar_, cmdCancelar_, cmdContinuar_})
-        boton->setAutoDefault(false);
+    // Enter confirms, as "Continuar" when it is enabled, unless the focus is on another button, which
+    // Enter then presses; Esc cancels. Tab goes from the area to "Continuar" before "Cancelar".
+    cmdContinuar_->setDefault(true);
     connect(cmdContinuar_, &QPushButton::clicked, this, &frmParedes::Continuar);
     connect(cmdCancelar_, &QPushButton::clicked, this, &frmParedes::Cancelar);
     connect(cmdBorrar_, &QPushButton::clicked, this, &frmParedes::Borrar);
@@ -324,6 +324,11 @@ void frmParedes::Construye() {
     botones->addWidget(cmdContinuar_);
     raiz->addLayout(botones);
     cmdBorrar_->setVisible(!nuevo_);
+    setTabOrder(cboRevestimientos_, txtAreaRevestimiento_);
+    setTabOrder(txtAreaRevestimiento_, chkCubrirConVeltor_);
+    setTabOrder(chkCubrirConVeltor_, cmdContinuar_);
+    setTabOrder(cmdContinuar_, cmdCancelar_);
+    setTabOrder(cmdCancelar_, cmdBorrar_);
 }
 
 void frmParedes::Mensaje(const QString& texto, bool rojo) {
@@ -417,6 +422,12 @@ void frmParedes::Cancelar() {
 }
 
 void frmParedes::Borrar() {
+    static const char* const kDeSuperficie[3] = {" del techo", " de las paredes", " del suelo"};
+    const QString pregunta =
+        QStringLiteral("Se borrará el revestimiento «%1»%2. ¿Desea continuar?")
+            .arg(aQ(copia_.Nombre), QLatin1String(kDeSuperficie[static_cast<int>(superficie_)]));
+    if (!ConfirmaPerdida(this, pregunta))
+        return;
     cierreCaja_ = false;
     QuitaRevestimiento(E().Recinto.Grupo(superficie_), ranura_, superficie_);
     E().TextoRevestimiento.clear();
@@ -440,14 +451,8 @@ void frmParedes::closeEvent(QCloseEvent* evento) {
 }
 
 bool frmParedes::eventFilter(QObject* objeto, QEvent* evento) {
-    if (objeto == txtAreaRevestimiento_) {
-        if (evento->type() == QEvent::MouseButtonPress ||
-            (evento->type() == QEvent::FocusIn &&
-             static_cast<QFocusEvent*>(evento)->reason() != Qt::ActiveWindowFocusReason &&
-             static_cast<QFocusEvent*>(evento)->reason() != Qt::PopupFocusReason))
-            txtAreaRevestimiento_->clear();
-    } else if (objeto->objectName() == QStringLiteral("lblCubrirConVeltor") &&
-               evento->type() == QEvent::MouseButtonPress) {
+    if (objeto->objectName() == QStringLiteral("lblCubrirConVeltor") &&
+        evento->type() == QEvent::MouseButtonPress) {
         chkCubrirConVeltor_->toggle();
         return true;
     } else if (objeto == lblMetrosFaltan_ && evento->type() == QEvent::MouseButtonPress) {

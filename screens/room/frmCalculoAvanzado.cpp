@@ -5,6 +5,7 @@
 #include "model/EstadoPrograma.h"
 #include "model/FormatoNumeros.h"
 #include "screens/common/Marco.h"
+#include "screens/common/Preguntas.h"
 #include "screens/common/Utilidades.h"
 #include "screens/coverings/Editores.h"
 #include "screens/coverings/ListaRevestimientos.h"
@@ -18,7 +19,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -40,6 +40,14 @@ const QString kTextoAltoFoco =
     QStringLiteral("Introduzca la altura del recinto en METROS (por ejemplo 3,5 metros).");
 const QString kTextoAltoCambio =
     QStringLiteral("Introduzca el alto del recinto en METROS (por ejemplo 3,5 metros).");
+const QString kPreguntaDimensiones =
+    QStringLiteral("Al cambiar las dimensiones se borrarán los revestimientos definidos. ¿Desea continuar?");
+const QString kPreguntaTipo = QStringLiteral(
+    "El volumen del recinto supera el máximo de este tipo de recinto: al cambiarlo se borrarán "
+    "las dimensiones y los revestimientos definidos. ¿Desea continuar?");
+const QString kDimensionExcesiva =
+    QStringLiteral("Ninguna dimensión de un recinto puede superar los 1000 metros. Revise el valor "
+                   "introducido.");
 const QString kTextoLista = QStringLiteral("Escoja un material de la lista para modificarlo.");
 const QString kTextoNuevo = QStringLiteral("Definir un nuevo revestimiento");
 const QString kListaLlena = QStringLiteral("No caben más revestimientos");
@@ -77,6 +85,16 @@ template <typename W> W* Nombra(W* w, const char* nombre, const QString& accesib
     w->setObjectName(QLatin1String(nombre));
     w->setAccessibleName(accesible);
     return w;
+}
+
+// The room as the calculation saw it: what the product selection writes afterwards (the chosen product,
+// the values of the treated room) is left out, so that choosing a product does not count as a change.
+Recinto SinTratamiento(Recinto r) {
+    r.ProductoElegido.clear();
+    r.NumeroProducto = 0;
+    r.AbsorcionFinal = r.AlphaTechoFinal = r.AbsorcionPorVolumenFinal = r.TiempoFinal = 0.0f;
+    r.SuperficieSinCubrir = r.SuperficieCubrible = 0.0f;
+    return r;
 }
 
 } // namespace
@@ -130,6 +148,11 @@ Recinto& frmCalculoAvanzado::R() {
 
 QLineEdit* frmCalculoAvanzado::CajaDimension(int campo) const {
     return txtDimension_.at(static_cast<std::size_t>(campo));
+}
+
+float& frmCalculoAvanzado::Dimension(int campo) {
+    Recinto& r = R();
+    return campo == 0 ? r.Ancho : (campo == 1 ? r.Largo : r.Alto);
 }
 
 // ---------------------------------------------------------------------------------------------------
@@ -592,7 +615,15 @@ void frmCalculoAvanzado::EligeTipo(int posicion) {
     if (posicion < 0 || posicion >= static_cast<int>(tiposRecinto_.size()))
         return;
     Recinto& r = R();
-    r.Tipo = static_cast<std::int16_t>(posicion + 1);
+    Recinto conTipoNuevo = r;
+    conTipoNuevo.Tipo = static_cast<std::int16_t>(posicion + 1);
+    if (!CompruebaVolumen(conTipoNuevo) && !ConfirmaBorrarRevestimientos(kPreguntaTipo)) {
+        // The room keeps its type, its dimensions and its coverings.
+        const QSignalBlocker bloqueo(cboRecinto_);
+        cboRecinto_->setCurrentIndex(tipoElegido_ ? r.Tipo - 1 : -1);
+        return;
+    }
+    r.Tipo = conTipoNuevo.Tipo;
     r.NombreTipo = tiposRecinto_[static_cast<std::size_t>(posicion)].Nombre;
     if (!CompruebaVolumen(r)) {
         r.Ancho = r.Alto = r.Largo = 0.0f;
@@ -625,23 +656,39 @@ void frmCalculoAvanzado::EligeTipo(int posicion) {
     tipoElegido_ = true;
 }
 
-void frmCalculoAvanzado::CambioDimension(int campo) {
+// Asks before the coverings are thrown away, when there are any. True when they may go: they are gone
+// then, and their surfaces pending again. The seats stay described, but their block must be placed again
+// on the new floor.
+bool frmCalculoAvanzado::ConfirmaBorrarRevestimientos(const QString& pregunta) {
     EstadoPrograma& e = E();
-    // Every covering was measured on the old dimensions: they go, and their surfaces are pending again.
-    // The seats stay described, but their block must be placed again on the new floor.
+    if (HayRevestimientos(e.Recinto) && !ConfirmaPerdida(this, pregunta))
+        return false;
     e.Recinto = BorraRevestimientos(e.Recinto);
     e.Recinto.HayButacas = false;
-    Recinto& r = e.Recinto;
     EscribeListas();
     AplicaSuperficies();
+    return true;
+}
 
+void frmCalculoAvanzado::CambioDimension(int campo) {
     QLineEdit* caja = CajaDimension(campo);
-    const std::optional<float> valor = NumeroDe(caja);
-    float& dimension = campo == 0 ? r.Ancho : (campo == 1 ? r.Largo : r.Alto);
-    // A text that is not a number (a lone comma, "3,5,2") is an unfinished entry: the field stays 0.
-    dimension = valor.value_or(0.0f);
+    const std::optional<float> leido = NumeroDe(caja);
+    const bool excesiva = leido && *leido > kDimensionMaximaM;
+    // A text that is not a number (a lone comma) is an unfinished entry, and a size no room has is
+    // refused: the field stays 0 either way.
+    const float valor = excesiva ? 0.0f : leido.value_or(0.0f);
+    // Every covering was measured on the old dimensions. A text that leaves the value as it was ("6,5"
+    // made "6,50") keeps them.
+    if (valor != Dimension(campo) && !ConfirmaBorrarRevestimientos(kPreguntaDimensiones)) {
+        RestauraDimension(campo);
+        return;
+    }
+    textoDimension_.at(static_cast<std::size_t>(campo)) = caja->text();
+    EstadoPrograma& e = E();
+    Recinto& r = e.Recinto;
+    Dimension(campo) = valor;
     lblEcoDimension_.at(static_cast<std::size_t>(campo))
-        ->setText(valor ? caja->text() + QStringLiteral(" m") : QStringLiteral("0 m"));
+        ->setText(leido && !excesiva ? caja->text() + QStringLiteral(" m") : QStringLiteral("0 m"));
 
     r.Volumen = VolumenDeDimensiones(r.Ancho, r.Alto, r.Largo);
     if (!std::isfinite(r.Volumen))
@@ -678,19 +725,26 @@ void frmCalculoAvanzado::CambioDimension(int campo) {
         dimensionesPendientes_ = true;
         --e.PasosCompletados;
     }
+    if (excesiva) {
+        lblAtencion_->show();
+        imgAtencion_->show();
+        imgGlobo_->show();
+        lblAtencion_->setText(kDimensionExcesiva);
+    }
     ActualizaPasos();
 }
 
-void frmCalculoAvanzado::EntraDimension(int campo) {
+// The box gets back the text of its value: nothing else changed.
+void frmCalculoAvanzado::RestauraDimension(int campo) {
     QLineEdit* caja = CajaDimension(campo);
-    caja->clear();
-    float& dimension = campo == 0 ? R().Ancho : (campo == 1 ? R().Largo : R().Alto);
-    dimension = 0.0f;
-    MarcaPaso(1, false);
-    if (!dimensionesPendientes_)
-        --E().PasosCompletados;
-    dimensionesPendientes_ = true;
-    ActualizaPasos();
+    const QSignalBlocker bloqueo(caja);
+    caja->setText(textoDimension_.at(static_cast<std::size_t>(campo)));
+    caja->selectAll();
+}
+
+// Entering a box changes nothing: its text is selected (HazNumerico), so that typing replaces the value,
+// and the guidance says what to type.
+void frmCalculoAvanzado::EntraDimension(int campo) {
     if (campo == 0)
         MuestraGuia(kTextoAncho, QStringLiteral("CasaEntera.jpg"));
     else
@@ -715,23 +769,30 @@ void frmCalculoAvanzado::PulsaCoeficiente() {
     } else {
         marco_.Mensaje(QStringLiteral("El valor introducido como COEFICIENTE DE SEGURIDAD no es un número."));
         e.Recinto.CoefSeguridad = 0.0f;
-        txtCoefSeguridad_->setFocus();
         aceptado = false;
     }
-    if (aceptado && e.Recinto.CoefSeguridad >= 1.0f) {
+    const bool excesivo = aceptado && e.Recinto.CoefSeguridad > kCoefSeguridadMaximo;
+    if (aceptado && !excesivo && e.Recinto.CoefSeguridad >= kCoefSeguridadMinimo) {
         MarcaPaso(6, true);
         cmdCoefSeguridad_->setText(QStringLiteral("Cambiar"));
         cmdCoefSeguridad_->setAccessibleName(QStringLiteral("Cambiar"));
         txtCoefSeguridad_->setEnabled(false);
         ++e.PasosCompletados;
     } else {
+        // The nearest value allowed goes into the box, selected, to be accepted or typed over; the step
+        // stays pending until "Aceptar" is pressed again. The focus goes first: the box's own guidance
+        // would replace the warning.
+        e.Recinto.CoefSeguridad = excesivo ? kCoefSeguridadMaximo : kCoefSeguridadMinimo;
+        txtCoefSeguridad_->setText(TextoG(e.Recinto.CoefSeguridad));
+        txtCoefSeguridad_->setFocus(Qt::OtherFocusReason);
+        txtCoefSeguridad_->selectAll();
         imgGlobo_->show();
         imgAtencion_->show();
         lblAtencion_->show();
         lblAtencion_->setText(
-            QStringLiteral("ATENCIÓN: El coeficiente de seguridad debe ser mayor o igual que 1."));
-        txtCoefSeguridad_->setText(QStringLiteral("1"));
-        e.Recinto.CoefSeguridad = 1.0f;
+            excesivo ? QStringLiteral("ATENCIÓN: El coeficiente de seguridad debe ser menor o igual que ") +
+                           TextoG(kCoefSeguridadMaximo) + QStringLiteral(".")
+                     : QStringLiteral("ATENCIÓN: El coeficiente de seguridad debe ser mayor o igual que 1."));
     }
     ActualizaPasos();
     if (cmdCalcular_->isEnabled())
@@ -916,26 +977,13 @@ void frmCalculoAvanzado::Calcula() {
         lblAtencion_->setText(frase + QStringLiteral("Pulse CUMPLIR CTE DB-HR para calcular una solución."));
     }
     calculado_ = r;
+    MuestraCasa(CasaDelCalculo());
     ActualizaCumplimiento();
     TimerParpadear_->start();
 }
 
 // The hand-off carries the results of the last calculation: once the room has changed since, the
 // compliance button waits for a new calculation.
-namespace {
-
-// The room as the calculation saw it: what the product selection writes afterwards (the chosen product,
-// the values of the treated room) is left out, so that choosing a product does not count as a change.
-Recinto SinTratamiento(Recinto r) {
-    r.ProductoElegido.clear();
-    r.NumeroProducto = 0;
-    r.AbsorcionFinal = r.AlphaTechoFinal = r.AbsorcionPorVolumenFinal = r.TiempoFinal = 0.0f;
-    r.SuperficieSinCubrir = r.SuperficieCubrible = 0.0f;
-    return r;
-}
-
-} // namespace
-
 void frmCalculoAvanzado::ActualizaCumplimiento() {
     if (!cmdCumplimiento_)
         return;
@@ -999,6 +1047,16 @@ void frmCalculoAvanzado::PulsaCumplimiento() {
 // ---------------------------------------------------------------------------------------------------
 // Guidance
 
+// The finished house: its badge is a tick while the room is complete and not yet found failing, and the
+// warning sign once the current calculation says it does not comply, so that no tick stands beside
+// "NO cumple".
+QString frmCalculoAvanzado::CasaDelCalculo() const {
+    const bool vigente =
+        calculado_.has_value() && SinTratamiento(*calculado_) == SinTratamiento(marco_.Estado().Recinto);
+    return vigente && !calculado_->Cumple ? QStringLiteral("CasaNoCumple.jpg")
+                                          : QStringLiteral("CasaTerminada.jpg");
+}
+
 void frmCalculoAvanzado::MuestraCasa(const QString& archivo) {
     const QString ruta = RutaAsset(E(), {"Imagenes", "Casa", deQ(archivo)});
     imgCasa_->setPixmap(
@@ -1023,12 +1081,6 @@ void frmCalculoAvanzado::OcultaGuia() {
 
 bool frmCalculoAvanzado::eventFilter(QObject* objeto, QEvent* evento) {
     const auto tipo = evento->type();
-    if (tipo == QEvent::MouseButtonPress) {
-        for (int c = 0; c < 3; ++c)
-            if (objeto == CajaDimension(c) && CajaDimension(c)->hasFocus())
-                CajaDimension(c)->clear(); // a click in the box in use starts the value afresh
-        return false;
-    }
     if (tipo != QEvent::FocusIn && tipo != QEvent::FocusOut)
         return false;
     if (!FocoDeUsuario(static_cast<QFocusEvent*>(evento)->reason()))
@@ -1096,7 +1148,7 @@ bool frmCalculoAvanzado::eventFilter(QObject* objeto, QEvent* evento) {
         if (entra)
             MuestraGuia(QStringLiteral("Pulse INTRO o pinche con el ratón en CALCULAR para que el programa "
                                        "realice los cálculos."),
-                        QStringLiteral("CasaTerminada.jpg"));
+                        CasaDelCalculo());
         else
             OcultaGuia();
     } else if (objeto == cmdCumplimiento_) {

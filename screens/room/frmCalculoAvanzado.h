@@ -55,7 +55,9 @@ private:
 
     void EligeTipo(int posicion);
     void CambioDimension(int campo);
+    void RestauraDimension(int campo);
     void EntraDimension(int campo);
+    bool ConfirmaBorrarRevestimientos(const QString& pregunta);
     void PulsaCoeficiente();
     void Calcula();
     void PulsaCumplimiento();
@@ -73,10 +75,13 @@ private:
     void ColorCumplimiento(int rojo, int verde, int azul);
 
     QLineEdit* CajaDimension(int campo) const;
+    float& Dimension(int campo);
+    QString CasaDelCalculo() const;
 
     Marco& marco_;
     std::vector<TipoRecinto> tiposRecinto_;
     bool dimensionesPendientes_ = true;
+    std::array<QString, 3> textoDimension_{}; // the text each dimension box held when last accepted
     bool tipoElegido_ = false;
     bool parpadeo_ = false;
     std::array<bool, 3> superficieHecha_{};

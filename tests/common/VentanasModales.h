@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialog>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QTimer>
 #include <QtTest>
 
@@ -22,6 +24,33 @@ inline void EnVentana(std::function<void(QDialog*)> f) {
         f(d);
         if (d->isVisible())
             d->close();
+    });
+}
+
+// Runs accion and tells whether it opened a modal window, which is closed at once (a question closed is
+// answered "No"), so that no test can stay blocked.
+inline bool AbreVentana(const std::function<void()>& accion) {
+    bool abierta = false;
+    QTimer::singleShot(0, [&abierta] {
+        if (QWidget* d = QApplication::activeModalWidget()) {
+            abierta = true;
+            d->close();
+        }
+    });
+    accion();
+    QApplication::processEvents();
+    return abierta;
+}
+
+// Answers the question that the next action asks before discarding work (ConfirmaPerdida): "Sí" when si,
+// otherwise "No". The question asked goes to *pregunta when given.
+inline void Responde(bool si, QString* pregunta = nullptr) {
+    EnVentana([si, pregunta](QDialog* d) {
+        QCOMPARE(d->objectName(), QStringLiteral("ConfirmaPerdida"));
+        if (pregunta)
+            *pregunta = qobject_cast<QMessageBox*>(d)->text();
+        QTest::mouseClick(d->findChild<QPushButton*>(si ? QStringLiteral("cmdSi") : QStringLiteral("cmdNo")),
+                          Qt::LeftButton);
     });
 }
 

@@ -40,6 +40,35 @@ TEST(BorraRevestimientos, EmptiesTablesButKeepsSeats) {
     EXPECT_EQ(b.Largo, 8.0f);
 }
 
+TEST(HayRevestimientos, AnySlotWithAnAreaCountsAndNamesAloneDoNot) {
+    Recinto r = IniciaRecinto();
+    EXPECT_FALSE(HayRevestimientos(r));
+    r.Techo[3].Nombre = "Yeso"; // a material chosen, no area yet: nothing to lose
+    EXPECT_FALSE(HayRevestimientos(r));
+    for (Superficie s : {Superficie::Techo, Superficie::Paredes, Superficie::Suelo}) {
+        Recinto conUna = IniciaRecinto();
+        conUna.Grupo(s)[6].Superficie = 0.5f; // the last slot too
+        EXPECT_TRUE(HayRevestimientos(conUna)) << static_cast<int>(s);
+        EXPECT_FALSE(HayRevestimientos(BorraRevestimientos(conUna)));
+    }
+}
+
+TEST(RecintoDefinido, AnyTypeDimensionCoveringOrSeatsIsWork) {
+    Recinto r = IniciaRecinto();
+    r.CoefSeguridad = 1.0f; // as the room screen starts a project
+    EXPECT_FALSE(RecintoDefinido(r));
+    auto con = [](auto cambia) {
+        Recinto c = IniciaRecinto();
+        cambia(c);
+        return RecintoDefinido(c);
+    };
+    EXPECT_TRUE(con([](Recinto& c) { c.NombreTipo = "Aula"; }));
+    EXPECT_TRUE(con([](Recinto& c) { c.Alto = 0.1f; }));
+    EXPECT_TRUE(con([](Recinto& c) { c.Largo = 3.0f; }));
+    EXPECT_TRUE(con([](Recinto& c) { c.Paredes[2].Superficie = 4.0f; }));
+    EXPECT_TRUE(con([](Recinto& c) { c.NumeroButacas = 12; }));
+}
+
 TEST(Recinto, CopyIsIndependent) {
     Recinto r = IniciaRecinto();
     r.Paredes[0].Nombre = "Ladrillo";

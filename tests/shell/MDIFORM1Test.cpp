@@ -4,6 +4,8 @@
 #include "shell/ReproductorSonidos.h"
 #include "shell/VentanaAyuda.h"
 
+#include "common/VentanasModales.h"
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -59,6 +61,23 @@ private:
     Marco& marco_;
     int etapa_;
     QStringList& registro_;
+};
+
+// A text box as QLineEdit is with the X11 key bindings of a Linux desktop, where Ctrl+U deletes the line:
+// it claims the key before any shortcut. (The offscreen platform of the tests uses other bindings.)
+class CajaQueTomaCtrlU : public QLineEdit {
+public:
+    explicit CajaQueTomaCtrlU(QWidget* padre) : QLineEdit(QStringLiteral("12,5"), padre) {}
+
+protected:
+    bool event(QEvent* evento) override {
+        if (evento->type() == QEvent::ShortcutOverride &&
+            static_cast<QKeyEvent*>(evento)->keyCombination() == QKeyCombination(Qt::CTRL | Qt::Key_U)) {
+            evento->accept();
+            return true;
+        }
+        return QLineEdit::event(evento);
+    }
 };
 
 void BorraPendientes() {
@@ -272,8 +291,21 @@ private slots:
         QWidget* salaAnterior = Etapa_(Etapa::Introduccion);
         registro.clear();
 
-        // Ctrl+U, not Ctrl+N.
+        // Ctrl+U, not Ctrl+N. A room with a dimension is work: "No" keeps everything as it was.
+        prueba::Responde(false);
         QTest::keyClick(marco.get(), Qt::Key_U, Qt::ControlModifier);
+        QVERIFY(registro.isEmpty());
+        QCOMPARE(r.Ancho, 7.5f);
+        QCOMPARE(Etapa_(Etapa::Introduccion), salaAnterior);
+        // The frame is the active window again once the question has gone (a window manager does it; the
+        // offscreen platform does not).
+        marco->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(marco.get()));
+        QString pregunta;
+        prueba::Responde(true, &pregunta);
+        QTest::keyClick(marco.get(), Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(pregunta, QStringLiteral("Se perderán los datos del recinto actual (tipo, dimensiones y "
+                                          "revestimientos). ¿Desea empezar un proyecto nuevo?"));
 
         // Unloaded in order room, report, selection; then the room screen is built again.
         QStringList esperado{"c1"};
@@ -293,6 +325,46 @@ private slots:
         ClicPestana(2);
         ClicPestana(3);
         QVERIFY(!Etapa_(Etapa::Seleccion) && !Etapa_(Etapa::Informe));
+    }
+
+    // A text box would take Ctrl+U as "delete the line": in the frame it is "Nuevo" all the same. With
+    // nothing defined yet there is nothing to lose and no question.
+    void NuevoDesdeUnaCajaDeTexto() {
+        marco->RegistraEtapa(Etapa::Introduccion, [this](Marco& m) {
+            auto* pantalla = new PantallaPrueba(m, 1, registro);
+            auto* caja = new CajaQueTomaCtrlU(pantalla);
+            caja->setObjectName(QStringLiteral("caja"));
+            return pantalla;
+        });
+        marco->MuestraEtapa(Etapa::Introduccion);
+        auto* caja = Etapa_(Etapa::Introduccion)->findChild<QLineEdit*>(QStringLiteral("caja"));
+        caja->setFocus(Qt::TabFocusReason);
+        QVERIFY(caja->hasFocus());
+        registro.clear();
+        QTest::keyClick(caja, Qt::Key_U, Qt::ControlModifier);
+        QCOMPARE(registro, QStringList({"c1", "+1"}));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+    // Ctrl+1 to Ctrl+3 go to the stage tabs, each only while its tab can be clicked.
+    void PestanasDesdeElTeclado() {
+        marco->MuestraEtapa(Etapa::Introduccion);
+        CompruebaPestanas({true, false, false}, {true, false, false});
+        auto accion = [&](int n) { return marco->findChild<QAction*>(QStringLiteral("VerEtapa%1").arg(n)); };
+        for (int n = 1; n <= 3; ++n) {
+            QCOMPARE(accion(n)->shortcut(), QKeySequence(QStringLiteral("Ctrl+%1").arg(n)));
+            QVERIFY(!accion(n)->isEnabled()); // 1 is the current stage, 2 and 3 are not reached yet
+        }
+        QTest::keyClick(marco.get(), Qt::Key_2, Qt::ControlModifier);
+        CompruebaPestanas({true, false, false}, {true, false, false});
+        marco->PestanaHabilitada(2, true);
+        QVERIFY(accion(2)->isEnabled());
+        QTest::keyClick(marco.get(), Qt::Key_2, Qt::ControlModifier);
+        CompruebaPestanas({false, true, false}, {true, true, false});
+        QVERIFY(Etapa_(Etapa::Seleccion)->isVisible());
+        QVERIFY(accion(1)->isEnabled() && !accion(2)->isEnabled() && !accion(3)->isEnabled());
+        QTest::keyClick(marco.get(), Qt::Key_1, Qt::ControlModifier);
+        CompruebaPestanas({true, false, false}, {true, true, false});
     }
 
     // Product selection's "Continuar" unloads its own screen from the button's handler.
@@ -367,7 +439,8 @@ private slots:
         QCOMPARE(barra, QStringList({"&Archivo", "&Ver", "&Herramientas", "Ay&uda"}));
         auto menu = [&](const char* nombre) { return marco->findChild<QMenu*>(QLatin1String(nombre)); };
         QCOMPARE(Textos(menu("Archivo")), QStringList({"&Nuevo", "-", "&Salir"}));
-        QCOMPARE(Textos(menu("Ver")), QStringList({"&Catálogo"}));
+        QCOMPARE(Textos(menu("Ver")), QStringList({"&Catálogo", "-", "&1 Introducción de datos",
+                                                   "&2 Selección Veltor® KAI", "&3 Informe de resultados"}));
         QCOMPARE(Textos(menu("Herramientas")), QStringList({"Calculadora", "CTE-DB-HR"}));
         QCOMPARE(Textos(menu("Ayuda")), QStringList({"&Manual de Ayuda", "-", "Acerca de Veltor Kai..."}));
         auto accion = [&](const char* nombre) { return marco->findChild<QAction*>(QLatin1String(nombre)); };

@@ -454,6 +454,7 @@ private slots:
         // have gone (a window manager does it; the offscreen platform does not).
         marco->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(marco.get()));
+        prueba::Responde(true); // the room defined so far goes
         QTest::keyClick(marco.get(), Qt::Key_U, Qt::ControlModifier);
         Descarta();
         QWidget* nueva = Sala();
@@ -638,6 +639,7 @@ private slots:
         // A new project straight from the report.
         marco->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(marco.get()));
+        prueba::Responde(true);
         QTest::keyClick(marco.get(), Qt::Key_U, Qt::ControlModifier);
         Descarta();
         QVERIFY(!Informe());

@@ -69,8 +69,10 @@ def flecha(x1, y1, x2, y2, color, grosor=2.0, punta=7):
     return "".join(out)
 
 
-def casa(resaltado):
-    """resaltado: 'entera', 'techo', 'paredes', 'suelo' or 'terminada'."""
+def casa(resaltado, insignia=None):
+    """resaltado: 'entera', 'techo', 'paredes', 'suelo' or 'terminada'. insignia, for the finished room:
+    'ok' (a green tick, the room complete or found compliant) or 'aviso' (a red warning sign, the room
+    found not to comply)."""
     c = []
     suelo = NARANJA if resaltado == "suelo" else ("#DCE6F2" if resaltado == "terminada" else GRIS_AZUL)
     pared_i = NARANJA if resaltado == "paredes" else ("#C9D8EA" if resaltado == "terminada" else "#D3DDEB")
@@ -132,7 +134,11 @@ def casa(resaltado):
     c.append(flecha(l0[0], l0[1], l1[0], l1[1], cota))
     h0, h1 = p(VA, (-14, 0)), p(VA, VH, (-14, 0))
     c.append(flecha(h0[0], h0[1], h1[0], h1[1], cota))
-    if resaltado == "terminada":
+    if insignia == "aviso":
+        c.append(f'<path d="M392 18 L422 72 Q423 76 419 76 H365 Q361 76 362 72 Z" fill="{ROJO}" stroke="{mezcla(ROJO, "#000000", 0.25)}" stroke-width="2" stroke-linejoin="round"/>')
+        c.append(f'<rect x="388.5" y="34" width="7" height="24" rx="3" fill="#FFFFFF"/>')
+        c.append(f'<circle cx="392" cy="66" r="4" fill="#FFFFFF"/>')
+    elif resaltado == "terminada":
         c.append(f'<circle cx="392" cy="46" r="26" fill="{VERDE}"/>')
         c.append(f'<polyline points="379,47 389,57 406,36" fill="none" stroke="#FFFFFF" stroke-width="6" stroke-linecap="round" stroke-linejoin="round"/>')
     return svg(ANCHO_IMG, ALTO_IMG, "".join(c))
@@ -249,6 +255,7 @@ def main():
     for nombre, resaltado in (("CasaEntera", "entera"), ("CasaTecho", "techo"), ("CasaParedes", "paredes"),
                               ("CasaSuelo", "suelo"), ("CasaTerminada", "terminada")):
         renderiza(escribe(nombre + ".svg", casa(resaltado)), os.path.join(CASA, nombre + ".jpg"))
+    renderiza(escribe("CasaNoCumple.svg", casa("terminada", "aviso")), os.path.join(CASA, "CasaNoCumple.jpg"))
     renderiza(escribe("Butaca.svg", butaca()), os.path.join(CASA, "Butaca.jpg"))
     for nombre, tipo in (("ButacasCentradas", "centradas"), ("ButacasPared", "pared"), ("ButacasEsquina", "esquina")):
         renderiza(escribe(nombre + ".svg", disposicion(tipo)), os.path.join(CASA, nombre + ".jpg"))

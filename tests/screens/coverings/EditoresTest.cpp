@@ -42,6 +42,13 @@ void Escribe(QLineEdit* e, const QString& texto) {
     QTest::keyClicks(e, texto);
 }
 
+// The window in front, as a window manager makes a dialog that opens (the offscreen platform does not):
+// focus changes then reach the boxes as they reach them for a user.
+void Activa(QDialog* d) {
+    d->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(d));
+}
+
 // The coverings editor: material n of the list and an area, then "Continuar".
 std::function<void(QDialog*)> Cubre(int material, const QString& area) {
     return [material, area](QDialog* d) {
@@ -141,8 +148,8 @@ private slots:
                      QStringLiteral("La superficie está definida al completo."));
             QVERIFY(C<QLabel>(d, "imgOk")->isVisible());
             QCOMPARE(C<QProgressBar>(d, "ProgressBar1")->value(), 100);
-            QTest::keyClicks(area, QStringLiteral(".a")); // neither a point nor a letter gets in
-            QCOMPARE(area->text(), QStringLiteral("20"));
+            QTest::keyClicks(area, QStringLiteral(".a")); // the point is the decimal comma; no letter gets in
+            QCOMPARE(area->text(), QStringLiteral("20,"));
             QTest::mouseClick(C<QPushButton>(d, "cmdContinuar"), Qt::LeftButton);
         });
         p.pulsa("cmdTecho");
@@ -238,12 +245,23 @@ private slots:
         QVERIFY(p.visible("imgOk3"));
         QVERIFY(!C<QPushButton>(p.w.get(), "cmdParedes")->isEnabled());
 
-        // delete the middle one
-        EnVentana([](QDialog* d) {
+        // delete the middle one, after a question that names it; "No" keeps it and the editor open
+        const QString segundo = QString::fromStdString(p.r().Paredes[1].Nombre);
+        EnVentana([segundo](QDialog* d) {
             QCOMPARE(d->windowTitle(), QStringLiteral("Modificar revestimiento de las Paredes"));
             QCOMPARE(C<QLineEdit>(d, "txtAreaRevestimiento")->text(), QStringLiteral("14"));
-            QVERIFY(C<QPushButton>(d, "cmdBorrar")->isVisible());
-            QTest::mouseClick(C<QPushButton>(d, "cmdBorrar"), Qt::LeftButton);
+            QPushButton* borrar = C<QPushButton>(d, "cmdBorrar");
+            QVERIFY(borrar->isVisible());
+            QString pregunta;
+            prueba::Responde(false, &pregunta);
+            QTest::mouseClick(borrar, Qt::LeftButton);
+            QCOMPARE(pregunta,
+                     QStringLiteral("Se borrará el revestimiento «%1» de las paredes. ¿Desea continuar?")
+                         .arg(segundo));
+            QVERIFY(d->isVisible());
+            prueba::Responde(true);
+            QTest::mouseClick(borrar, Qt::LeftButton);
+            QVERIFY(!d->isVisible());
         });
         p.abre("cboParedes", 1);
         const QStringList tras = p.lineas("cboParedes");
@@ -280,6 +298,98 @@ private slots:
         QCOMPARE(fin.size(), 3);
         QVERIFY(fin[2].endsWith(QStringLiteral("(14 m2)@2")));
         QVERIFY(p.visible("imgOk3"));
+    }
+
+    // From the keyboard: Enter confirms when "Continuar" is enabled, Esc cancels, Tab goes from the area
+    // to "Continuar" and then "Cancelar". Entering the area selects it: what is typed replaces it.
+    void TecladoEnElEditorDeRevestimientos() {
+        Pantalla p(0, "4", "5", "3");
+        EnVentana([](QDialog* d) {
+            Activa(d);
+            Elige(C<QComboBox>(d, "cboRevestimientos"), 7);
+            QLineEdit* area = C<QLineEdit>(d, "txtAreaRevestimiento");
+            area->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(area, Qt::Key_Return); // area 0: "Continuar" is disabled, nothing happens
+            QVERIFY(d->isVisible());
+            QTest::keyClicks(area, QStringLiteral("12"));
+            QCOMPARE(area->text(), QStringLiteral("12"));
+            QTest::keyClick(area, Qt::Key_Tab);
+            QCOMPARE(d->focusWidget(), C<QWidget>(d, "chkCubrirConVeltor"));
+            QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(d->focusWidget(), C<QWidget>(d, "cmdContinuar"));
+            QTest::keyClick(d->focusWidget(), Qt::Key_Tab);
+            QCOMPARE(d->focusWidget(), C<QWidget>(d, "cmdCancelar"));
+            area->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(area, Qt::Key_Return);
+            QVERIFY(!d->isVisible());
+            QCOMPARE(d->result(), int(QDialog::Accepted));
+        });
+        p.pulsa("cmdTecho");
+        QCOMPARE(p.r().Techo[0].Superficie, 12.0f);
+        EnVentana([](QDialog* d) {
+            Activa(d);
+            QLineEdit* area = C<QLineEdit>(d, "txtAreaRevestimiento");
+            QTest::mouseClick(area, Qt::LeftButton);
+            QCOMPARE(area->selectedText(), QStringLiteral("12"));
+            QTest::keyClicks(area, QStringLiteral("5"));
+            QTest::keyClick(area, Qt::Key_Escape);
+            QVERIFY(!d->isVisible());
+        });
+        p.abre("cboTecho", 0);
+        QCOMPARE(p.r().Techo[0].Superficie, 12.0f);
+        QCOMPARE(p.lineas("cboTecho").size(), 1);
+    }
+
+    void TecladoEnElEditorDeButacas() {
+        Pantalla p(1, "8", "9", "3");
+        // Esc: nothing stored
+        EnVentana([](QDialog* d) {
+            EnVentana([](QDialog* b) {
+                Activa(b);
+                QLineEdit* largo = C<QLineEdit>(b, "txtLargo");
+                QVERIFY(largo->hasFocus());
+                QTest::keyClicks(largo, QStringLiteral("50"));
+                QCOMPARE(largo->text(), QStringLiteral("50"));
+                QTest::keyClick(largo, Qt::Key_Escape);
+                QVERIFY(!b->isVisible());
+            });
+            QTest::mouseClick(C<QPushButton>(d, "cmdButacas"), Qt::LeftButton);
+        });
+        p.pulsa("cmdSuelo");
+        QVERIFY(!p.r().HayButacas);
+        // Tab from the last layout to "Continuar", then "Cancelar"; Enter in a box confirms
+        EnVentana([](QDialog* d) {
+            EnVentana([](QDialog* b) {
+                Activa(b);
+                for (auto [caja, valor] : {std::pair{"txtLargo", "50"},
+                                           {"txtAncho", "50"},
+                                           {"txtPasillo", "50"},
+                                           {"txtFilas", "5"},
+                                           {"txtColumnas", "6"}}) {
+                    QLineEdit* e = C<QLineEdit>(b, caja);
+                    e->setFocus(Qt::TabFocusReason); // its "0" selected, typed over
+                    QTest::keyClicks(e, QLatin1String(valor));
+                    QCOMPARE(e->text(), QLatin1String(valor));
+                }
+                Elige(C<QComboBox>(b, "cboMateriales"), 0);
+                QTest::mouseClick(C<QLabel>(b, "imgEsquina"), Qt::LeftButton);
+                QCOMPARE(b->focusWidget(), C<QWidget>(b, "optEsquina"));
+                QTest::keyClick(b->focusWidget(), Qt::Key_Tab);
+                QCOMPARE(b->focusWidget(), C<QWidget>(b, "cmdContinuar"));
+                QTest::keyClick(b->focusWidget(), Qt::Key_Tab);
+                QCOMPARE(b->focusWidget(), C<QWidget>(b, "Command1"));
+                QLineEdit* columnas = C<QLineEdit>(b, "txtColumnas");
+                columnas->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(columnas, Qt::Key_Return);
+                QVERIFY(!b->isVisible());
+            });
+            QTest::mouseClick(C<QPushButton>(d, "cmdButacas"), Qt::LeftButton);
+        });
+        p.pulsa("cmdSuelo");
+        QVERIFY(p.r().HayButacas);
+        QCOMPARE(p.r().NumeroButacas, 30);
+        // in a corner: (100 × 5 + 50 − 50) × (50 × 6 + 50) cm² = 17,5 m²
+        QCOMPARE(p.r().Suelo[0].Superficie, 17.5f);
     }
 
     void ReabrirTechoRestauraSuMarca() {

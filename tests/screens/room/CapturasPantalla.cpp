@@ -1,6 +1,7 @@
 // Saves pictures of the room screen in its main states, to look at it without a display:
 //   QT_QPA_PLATFORM=offscreen build/tests/room_capturas <folder>
 #include "common/MarcoPrueba.h"
+#include "screens/common/Preguntas.h"
 #include "screens/coverings/frmButacas.h"
 #include "screens/coverings/frmParedes.h"
 #include "screens/coverings/frmSuelo.h"
@@ -9,7 +10,9 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 using namespace kai;
@@ -32,6 +35,16 @@ void Cubre(MarcoPrueba& m, frmCalculoAvanzado& w, Superficie s, int ranura, floa
     slot.Superficie = area;
     slot.AlphaMedio = alpha;
     w.TrasEditor();
+}
+// Saves the question that the next action asks, then answers it.
+void GuardaPregunta(const QString& carpeta, const char* nombre, bool si) {
+    QTimer::singleShot(100, [carpeta, nombre, si] {
+        auto* d = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!d)
+            return;
+        Guarda(*d, carpeta, nombre);
+        d->findChild<QPushButton*>(si ? QStringLiteral("cmdSi") : QStringLiteral("cmdNo"))->click();
+    });
 }
 } // namespace
 
@@ -75,6 +88,35 @@ int main(int argc, char** argv) {
         Guarda(w, carpeta, caso == 0 ? "room_cumple" : "room_no_cumple");
     }
     {
+        // What the screen says when input would be lost or is refused.
+        MarcoPrueba m;
+        frmCalculoAvanzado w(m);
+        w.resize(tamano);
+        w.show();
+        auto* cbo = w.findChild<QComboBox*>(QStringLiteral("cboRecinto"));
+        cbo->setFocus();
+        QTest::keyClick(cbo, Qt::Key_Home);
+        Escribe(w, "txtAncho", "5");
+        Escribe(w, "txtLargo", "4");
+        Escribe(w, "txtAlto", "3");
+        Cubre(m, w, Superficie::Techo, 0, 20.0f, 0.5f, "Placa de escayola lisa");
+        GuardaPregunta(carpeta, "pregunta_dimensiones", false);
+        Escribe(w, "txtLargo", "6");
+        m.estado.Recinto = BorraRevestimientos(m.estado.Recinto);
+        w.TrasEditor();
+        w.findChild<QComboBox*>(QStringLiteral("cboRecinto"))->setFocus();
+        QTest::keyClick(cbo, Qt::Key_End);
+        Escribe(w, "txtLargo", "1200");
+        Guarda(w, carpeta, "room_dimension_excesiva");
+        w.findChild<QPushButton*>(QStringLiteral("cmdCoefSeguridad"))->click();
+        QTest::keyClicks(w.findChild<QLineEdit*>(QStringLiteral("txtCoefSeguridad")), QStringLiteral("2,5"));
+        QTest::keyClick(w.findChild<QLineEdit*>(QStringLiteral("txtCoefSeguridad")), Qt::Key_Return);
+        Guarda(w, carpeta, "room_coeficiente_excesivo");
+        GuardaPregunta(carpeta, "pregunta_nuevo", false);
+        ConfirmaPerdida(&w, QStringLiteral("Se perderán los datos del recinto actual (tipo, dimensiones y "
+                                           "revestimientos). ¿Desea empezar un proyecto nuevo?"));
+    }
+    {
         MarcoPrueba m;
         m.estado.Recinto.Ancho = 4.0f;
         m.estado.Recinto.Largo = 5.0f;
@@ -98,6 +140,11 @@ int main(int argc, char** argv) {
         paredes.show();
         Guarda(paredes, carpeta, "editor_paredes");
         paredes.reject();
+        frmParedes existente(m, Superficie::Techo, 0);
+        existente.show();
+        GuardaPregunta(carpeta, "pregunta_borrar", false);
+        existente.findChild<QPushButton*>(QStringLiteral("cmdBorrar"))->click();
+        existente.reject();
         frmSuelo suelo(m);
         suelo.show();
         Guarda(suelo, carpeta, "eleccion_suelo");

@@ -1,5 +1,6 @@
 #include "screens/room/frmCalculoAvanzado.h"
 #include "common/MarcoPrueba.h"
+#include "common/VentanasModales.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -17,6 +18,8 @@
 #include <memory>
 
 using namespace kai;
+using prueba::AbreVentana;
+using prueba::Responde;
 
 namespace {
 
@@ -192,73 +195,149 @@ private slots:
         QCOMPARE(p.calcular(), QStringLiteral("Faltan 3 de 6 Pasos"));
     }
 
-    void EntrarEnUnaDimensionBorraLosRevestimientos() {
+    // Entering a dimension box, by click or Tab, changes nothing: the value is selected, to be typed over.
+    void EntrarEnUnaDimensionNoCambiaNada() {
         Pantalla p;
         p.salaCompleta(0.5f);
+        QLineEdit* largo = p.c<QLineEdit>("txtLargo");
+        QVERIFY(!AbreVentana([&] {
+            QTest::mouseClick(largo, Qt::LeftButton);
+            QTest::mouseClick(largo, Qt::LeftButton); // a click in the box in use
+            largo->clearFocus();
+            largo->setFocus(Qt::TabFocusReason);
+        }));
+        QCOMPARE(largo->text(), QStringLiteral("4"));
+        QCOMPARE(largo->selectedText(), QStringLiteral("4"));
         QCOMPARE(p.calcular(), QStringLiteral("Calcular"));
-        p.c<QLineEdit>("txtLargo")->setFocus(Qt::MouseFocusReason);
-        QVERIFY(p.c<QLineEdit>("txtLargo")->text().isEmpty());
-        QCOMPARE(p.calcular(), QStringLiteral("Faltan 4 de 6 Pasos"));
+        for (const char* lista : {"cboTecho", "cboParedes", "cboSuelos"})
+            QCOMPARE(p.c<QComboBox>(lista)->count(), 1);
+        QCOMPARE(p.c<QLabel>("lblAtencion")->text(),
+                 QStringLiteral("Introduzca el largo del recinto en METROS (por ejemplo 6,5 metros)."));
+        // A text of the same value ("4" made "4,0") is no change either.
+        QVERIFY(!AbreVentana([&] {
+            largo->end(false);
+            QTest::keyClicks(largo, QStringLiteral(",0"));
+        }));
+        QCOMPARE(p.r().Paredes[0].Superficie, 54.0f);
+    }
+
+    // Changing a dimension while coverings exist asks first: "No" puts the old value back and keeps them,
+    // "Sí" clears them; with no covering left there is no question.
+    void CambiarUnaDimensionPreguntaAntesDeBorrarRevestimientos() {
+        Pantalla p;
+        p.salaCompleta(0.5f);
+        const Recinto antes = p.r();
+        QLineEdit* largo = p.c<QLineEdit>("txtLargo");
+        largo->setFocus(Qt::TabFocusReason);
+        QString pregunta;
+        Responde(false, &pregunta);
+        QTest::keyClick(largo, Qt::Key_6);
+        QCOMPARE(pregunta,
+                 QStringLiteral("Al cambiar las dimensiones se borrarán los revestimientos definidos. "
+                                "¿Desea continuar?"));
+        QCOMPARE(largo->text(), QStringLiteral("4"));
+        QVERIFY(p.r() == antes);
+        QCOMPARE(p.c<QLabel>("lblLargo")->text(), QStringLiteral("4 m"));
+        QCOMPARE(p.calcular(), QStringLiteral("Calcular"));
+
+        largo->selectAll();
+        Responde(true);
+        QTest::keyClick(largo, Qt::Key_6);
+        QCOMPARE(largo->text(), QStringLiteral("6"));
+        QCOMPARE(p.r().Largo, 6.0f);
+        QVERIFY(!HayRevestimientos(p.r()));
+        QCOMPARE(p.r().Techo, IniciaRecinto().Techo);
         for (const char* lista : {"cboTecho", "cboParedes", "cboSuelos"})
             QCOMPARE(p.c<QComboBox>(lista)->count(), 0);
         for (const char* boton : {"cmdTecho", "cmdParedes", "cmdSuelo"})
             QVERIFY(p.c<QPushButton>(boton)->isEnabled());
-        for (const char* pendiente : {"lblPendiente1", "lblPendiente2", "lblPendiente3", "lblPendiente4"})
+        for (const char* pendiente : {"lblPendiente2", "lblPendiente3", "lblPendiente4"})
             QVERIFY(p.visible(pendiente));
-        QCOMPARE(p.r().Techo, GrupoRevestimientos{[] {
-                     GrupoRevestimientos g;
-                     for (auto& ranura : g.Ranura)
-                         ranura.Cubrible = true;
-                     return g;
-                 }()});
-        QCOMPARE(p.r().Paredes[0].Superficie, 0.0f);
-        QCOMPARE(p.r().Largo, 0.0f);
-        QCOMPARE(p.c<QLabel>("lblAtencion")->text(),
-                 QStringLiteral("Introduzca el largo del recinto en METROS (por ejemplo 6,5 metros)."));
-        // typing the length again counts the dimensions once more
-        QTest::keyClicks(p.c<QLineEdit>("txtLargo"), QStringLiteral("4"));
-        QCOMPARE(p.calcular(), QStringLiteral("Faltan 3 de 6 Pasos"));
-        // a click in the box in use starts its value afresh
-        QTest::mouseClick(p.c<QLineEdit>("txtLargo"), Qt::LeftButton);
-        QVERIFY(p.c<QLineEdit>("txtLargo")->text().isEmpty());
+        QCOMPARE(p.calcular(), QStringLiteral("Faltan 3 de 6 Pasos")); // 5 × 6 × 3 m still counts
+        QVERIFY(!AbreVentana([&] { QTest::keyClick(largo, Qt::Key_5); }));
+        QCOMPARE(p.r().Largo, 65.0f);
+    }
+
+    // A type whose volume limit the room exceeds would clear the dimensions and the coverings: asked too.
+    void CambiarATipoConLimiteDeVolumenPreguntaAntes() {
+        Pantalla p;
+        p.tipo(4); // restaurant: no volume limit
+        p.dimensiones(QStringLiteral("10"), QStringLiteral("10"), QStringLiteral("5"));
+        p.cubre(Superficie::Techo, 0, 100.0f, 0.5f);
+        QComboBox* tipos = p.c<QComboBox>("cboRecinto");
+        tipos->setFocus(Qt::TabFocusReason);
+        Responde(false);
+        QTest::keyClick(tipos, Qt::Key_Home);
+        QCOMPARE(tipos->currentIndex(), 4);
+        QCOMPARE(p.r().Tipo, 5);
+        QCOMPARE(p.r().Ancho, 10.0f);
+        QCOMPARE(p.r().Techo[0].Superficie, 100.0f);
+        Responde(true);
+        p.tipo(0);
+        QCOMPARE(p.r().Tipo, 1);
+        QCOMPARE(p.r().Ancho, 0.0f);
+        QVERIFY(p.c<QLineEdit>("txtAncho")->text().isEmpty());
+        QVERIFY(!HayRevestimientos(p.r()));
         QCOMPARE(p.calcular(), QStringLiteral("Faltan 4 de 6 Pasos"));
     }
 
-    // Text made of allowed keys that is not a number, pasted letters, absurd lengths: never a crash,
-    // never inf or NaN, and the step stays pending.
-    void TextoQueNoEsNumeroEsEntradaSinTerminar() {
+    // Every way of putting text into a number box: what the box shows, the value it gives, and the
+    // message, if any. A restaurant has no volume limit, so only the bound of the sides speaks.
+    void CajaNumerica_data() {
+        QTest::addColumn<QString>("entrada");
+        QTest::addColumn<int>("modo"); // 0 typed, 1 typed on the keypad, 2 pasted
+        QTest::addColumn<QString>("texto");
+        QTest::addColumn<float>("valor");
+        QTest::addColumn<bool>("mensaje");
+        QTest::newRow("point typed") << "12.5" << 0 << "12,5" << 12.5f << false;
+        QTest::newRow("point on the keypad") << "12.5" << 1 << "12,5" << 12.5f << false;
+        QTest::newRow("point pasted") << "12.5" << 2 << "12,5" << 12.5f << false;
+        QTest::newRow("comma typed") << "12,5" << 0 << "12,5" << 12.5f << false;
+        QTest::newRow("second decimal mark typed") << "1,2.5,3" << 0 << "1,253" << 1.253f << false;
+        QTest::newRow("lone comma") << "," << 0 << "," << 0.0f << false;
+        QTest::newRow(",,5 typed") << ",,5" << 0 << ",5" << 0.5f << false;
+        QTest::newRow(",,5 pasted") << ",,5" << 2 << "" << 0.0f << false;
+        QTest::newRow("two commas pasted") << "3,5,2" << 2 << "" << 0.0f << false;
+        QTest::newRow("letters typed") << "abc" << 0 << "" << 0.0f << false;
+        QTest::newRow("unit pasted") << "2.5 m" << 2 << "2,5" << 2.5f << false;
+        QTest::newRow("sign typed") << "-5" << 0 << "5" << 5.0f << false;
+        QTest::newRow("sign pasted") << "-5" << 2 << "" << 0.0f << false;
+        QTest::newRow("bound") << "1000" << 0 << "1000" << 1000.0f << false;
+        QTest::newRow("huge typed") << "1000,1" << 0 << "1000,1" << 0.0f << true;
+        QTest::newRow("huge pasted") << "999999999" << 2 << "999999999" << 0.0f << true;
+        QTest::newRow("thousands pasted") << "1.234,5" << 2 << "1234,5" << 0.0f << true;
+        QTest::newRow("thousands, no decimals") << "1.234.567" << 2 << "1234567" << 0.0f << true;
+        QTest::newRow("empty") << "" << 0 << "" << 0.0f << false;
+    }
+    void CajaNumerica() {
+        QFETCH(QString, entrada);
+        QFETCH(int, modo);
         Pantalla p;
-        p.tipo(0);
-        p.dimensiones(QStringLiteral("5"), QStringLiteral("4"), QStringLiteral(","));
-        QCOMPARE(p.r().Alto, 0.0f);
-        QCOMPARE(p.c<QLabel>("lblAlto")->text(), QStringLiteral("0 m"));
-        QCOMPARE(p.calcular(), QStringLiteral("Faltan 4 de 6 Pasos"));
-        p.escribe("txtAlto", QStringLiteral("3,5,2"));
-        QCOMPARE(p.r().Alto, 0.0f);
-        QVERIFY(p.visible("lblPendiente1"));
-        QLineEdit* alto = p.c<QLineEdit>("txtAlto");
-        alto->clearFocus();
-        alto->setFocus(Qt::TabFocusReason);
-        // Pasted with a decimal point (a spreadsheet, a drawing): 2,5 m, not 25 m; the letter is dropped.
-        alto->insert(QStringLiteral("2.5m"));
-        QCOMPARE(alto->text(), QStringLiteral("2,5"));
-        QCOMPARE(p.r().Alto, 2.5f);
-        // Pasted in the Spanish way, points grouping thousands: they are dropped.
-        alto->clear();
-        alto->insert(QStringLiteral("1.234,5"));
-        QCOMPARE(alto->text(), QStringLiteral("1234,5"));
-        // Typed, a point is still no key of these boxes.
-        alto->clear();
-        QTest::keyClicks(alto, QStringLiteral("3.5"));
-        QCOMPARE(alto->text(), QStringLiteral("35"));
-        p.escribe("txtAncho", QStringLiteral("99999999999999"));
-        p.escribe("txtLargo", QStringLiteral("99999999999999"));
         p.tipo(4);
-        for (const char* caja : {"txtVolumen", "lblAncho", "lblAtencion"}) {
-            const QString texto = p.w->findChild<QWidget*>(QLatin1String(caja))->property("text").toString();
-            QVERIFY2(!texto.contains(QStringLiteral("inf")) && !texto.contains(QStringLiteral("nan")),
-                     qPrintable(texto));
+        p.dimensiones(QStringLiteral("5"), QStringLiteral("4"), QStringLiteral("3"));
+        QLineEdit* ancho = p.c<QLineEdit>("txtAncho");
+        ancho->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(ancho, Qt::Key_Delete); // the selected value goes
+        QCOMPARE(p.r().Ancho, 0.0f);
+        if (modo == 0) {
+            QTest::keyClicks(ancho, entrada);
+        } else if (modo == 1) {
+            for (const QChar c : entrada)
+                QTest::keyClick(ancho, c.toLatin1(), Qt::KeypadModifier);
+        } else {
+            ancho->insert(entrada);
         }
+        QTEST(ancho->text(), "texto");
+        QTEST(p.r().Ancho, "valor");
+        QFETCH(bool, mensaje);
+        const QString aviso = QStringLiteral(
+            "Ninguna dimensión de un recinto puede superar los 1000 metros. Revise el valor introducido.");
+        QCOMPARE(p.c<QLabel>("lblAtencion")->text() == aviso, mensaje);
+        QCOMPARE(p.visible("imgAtencion"), mensaje);
+        QCOMPARE(p.visible("lblPendiente1"), p.r().Ancho == 0.0f);
+        const QString texto = p.c<QLineEdit>("txtVolumen")->text();
+        QVERIFY2(!texto.contains(QStringLiteral("inf")) && !texto.contains(QStringLiteral("nan")),
+                 qPrintable(texto));
     }
 
     void CoeficienteCambiarYAceptar() {
@@ -271,8 +350,10 @@ private slots:
         QCOMPARE(p.calcular(), QStringLiteral("Faltan 6 de 6 Pasos"));
         QVERIFY(p.visible("lblPendiente6"));
 
-        caja->selectAll();
+        QVERIFY(caja->hasFocus());
+        QCOMPARE(caja->selectedText(), QStringLiteral("1")); // typing replaces the value, never adds to it
         QTest::keyClicks(caja, QStringLiteral("0,5"));
+        QCOMPARE(caja->text(), QStringLiteral("0,5"));
         QTest::mouseClick(boton, Qt::LeftButton);
         QCOMPARE(p.c<QLabel>("lblAtencion")->text(),
                  QStringLiteral("ATENCIÓN: El coeficiente de seguridad debe ser mayor o igual que 1."));
@@ -281,7 +362,19 @@ private slots:
         QCOMPARE(boton->text(), QStringLiteral("Aceptar"));
         QCOMPARE(p.calcular(), QStringLiteral("Faltan 6 de 6 Pasos"));
 
-        caja->selectAll();
+        // Refused, the box keeps the focus with the value allowed selected.
+        QVERIFY(caja->hasFocus());
+        QCOMPARE(caja->selectedText(), QStringLiteral("1"));
+        QTest::keyClicks(caja, QStringLiteral("2,5"));
+        QTest::keyClick(caja, Qt::Key_Return);
+        QCOMPARE(p.c<QLabel>("lblAtencion")->text(),
+                 QStringLiteral("ATENCIÓN: El coeficiente de seguridad debe ser menor o igual que 2."));
+        QVERIFY(p.visible("imgAtencion"));
+        QCOMPARE(caja->text(), QStringLiteral("2"));
+        QCOMPARE(caja->selectedText(), QStringLiteral("2"));
+        QCOMPARE(boton->text(), QStringLiteral("Aceptar"));
+        QVERIFY(p.visible("lblPendiente6"));
+
         QTest::keyClicks(caja, QStringLiteral(","));
         QTest::mouseClick(boton, Qt::LeftButton);
         QCOMPARE(p.marco.mensajes,
@@ -289,7 +382,6 @@ private slots:
                      QStringLiteral("El valor introducido como COEFICIENTE DE SEGURIDAD no es un número.")});
         QCOMPARE(boton->text(), QStringLiteral("Aceptar"));
 
-        caja->selectAll();
         QTest::keyClicks(caja, QStringLiteral("1,5"));
         QTest::keyClick(caja, Qt::Key_Return); // Enter in the box accepts, as "Aceptar"
         QCOMPARE(boton->text(), QStringLiteral("Cambiar"));
@@ -371,6 +463,12 @@ private slots:
                      : QStringLiteral("El recinto inicial NO cumple las exigencias recogidas en el DB-HR."));
         if (tipo == 6)
             QCOMPARE(p.c<QLabel>("lblAlcuadrado")->text(), QStringLiteral("-1"));
+        // The house drawing's badge follows the verdict: a tick only beside a room that complies.
+        const QString casa =
+            QStringLiteral(KAI_RUTA_SALIDA "Imagenes/Casa/") +
+            (cumple ? QStringLiteral("CasaTerminada.jpg") : QStringLiteral("CasaNoCumple.jpg"));
+        QCOMPARE(p.c<QLabel>("imgCasa")->pixmap().toImage(),
+                 QPixmap(casa).scaled(440, 330, Qt::KeepAspectRatio, Qt::SmoothTransformation).toImage());
     }
 
     // Each run overwrites the results; the verdict and the hand-off follow the latest one only.
