@@ -11,6 +11,7 @@
 #include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QTemporaryDir>
 #include <QTreeView>
 #include <QtTest>
@@ -42,7 +43,11 @@ QModelIndex Fila(QTreeView* vista, const QString& nombre) {
 class EscritorioTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { CargaTraduccionesQt(*QCoreApplication::instance()); }
+    // As the program starts.
+    void initTestCase() {
+        QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
+        CargaTraduccionesQt(*QCoreApplication::instance());
+    }
 
     // Every text of the save dialog in Spanish: labels, buttons, column heads, the type of a folder and
     // the date of a file (written the Spanish way whatever the machine's locale).
@@ -87,6 +92,11 @@ private slots:
         QCOMPARE(subcarpeta.siblingAtColumn(2).data().toString(), QStringLiteral("Carpeta"));
         const QModelIndex informe = Fila(vista, QStringLiteral("aula.docx"));
         QVERIFY(informe.isValid());
+        // With KAI_CAPTURAS set to a folder, the dialog is saved there as a picture, to be looked at.
+        if (const QString capturas = qEnvironmentVariable("KAI_CAPTURAS"); !capturas.isEmpty()) {
+            QDir().mkpath(capturas);
+            dialogo.grab().save(capturas + QStringLiteral("/dialogo_guardar.png"));
+        }
         QCOMPARE(informe.siblingAtColumn(3).data().toString(), QStringLiteral("5/3/24 14:07"));
     }
 
