@@ -1,6 +1,13 @@
 # kai_test(NAME name SOURCES a.cpp ... LIBS lib ... [QT]) registers one test executable.
 # QT tests run on the offscreen platform so they need no display.
-find_package(GTest QUIET)
+if(KAI_GTEST_FUENTES)
+  set(INSTALL_GTEST OFF CACHE BOOL "" FORCE)
+  set(BUILD_GMOCK OFF CACHE BOOL "" FORCE)
+  set(gtest_force_shared_crt ON CACHE BOOL "" FORCE)
+  add_subdirectory(${KAI_GTEST_FUENTES} ${CMAKE_BINARY_DIR}/googletest EXCLUDE_FROM_ALL)
+else()
+  find_package(GTest QUIET)
+endif()
 function(kai_test)
   cmake_parse_arguments(T "QT" "NAME" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})

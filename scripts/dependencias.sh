@@ -18,7 +18,9 @@ PAQUETES=(
   # Tipografía
   fonts-dejavu-core
   # Paquete de Debian y su comprobación: instalarlo y abrirlo en una pantalla virtual
-  dpkg-dev file desktop-file-utils xdotool x11-utils
+  dpkg-dev file desktop-file-utils xdotool x11-utils lintian appstream
+  # El núcleo sin Qt compilado para Windows y probado con Wine
+  g++-mingw-w64-x86-64-posix wine64 googletest
 )
 
 faltan=()

@@ -5,7 +5,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 carpeta=${1:-build}
 [ -f "$carpeta/CPackConfig.cmake" ] || scripts/compila.sh "$carpeta" >&2
-cmake --build "$carpeta" --target KaiHR >&2
+cmake --build "$carpeta" --target KaiHR paquete_doc >&2
 rm -rf "$carpeta/paquete"
 cpack --config "$carpeta/CPackConfig.cmake" -B "$carpeta/paquete" >&2
 ls "$PWD/$carpeta"/paquete/kai-hr_*.deb

@@ -13,7 +13,13 @@ class MDIFORM1;
 
 // Qt's own buttons and dialogs (file dialog, message boxes) in Spanish, from the translations the Qt of
 // the machine brings; without them they stay in English.
+// Texts those translations leave in English are supplied by the program.
 void CargaTraduccionesQt(QCoreApplication& app);
+
+// The user's data folder used to be named after the product ("VELTOR® KAI HR"); it is now an ASCII name.
+// Moves the old folder to the new place once: only when the old one exists and the new one does not.
+// Returns whether it moved it.
+bool TrasladaCarpetaDatos(const QString& antigua, const QString& nueva);
 
 // The start-up order: the splash screen; when it closes, the main window (opened maximized) with the
 // room screen inside; then the welcome screen, modal over it. Separate from the main window so that

@@ -411,7 +411,13 @@ void MDIFORM1::MostrarAyuda(int contexto) {
 }
 
 void MDIFORM1::EscucharReverberacion(float tiempo) {
-    reproductor_->Reproduce(aQ(ArchivoSonido(estado_.RutaPrograma, tiempo)));
+    const auto resultado = reproductor_->Reproduce(aQ(ArchivoSonido(estado_.RutaPrograma, tiempo)));
+    // Said once: the other sound buttons would only repeat it.
+    if (resultado == ReproductorSonidos::Resultado::SinSalidaDeAudio && !avisoSinAudioDado_) {
+        avisoSinAudioDado_ = true;
+        Mensaje(QStringLiteral("Este equipo no tiene ninguna salida de sonido disponible: no se pueden "
+                               "escuchar los ejemplos de reverberación."));
+    }
 }
 
 void MDIFORM1::IniciaCalculadora() {

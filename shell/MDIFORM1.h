@@ -109,6 +109,7 @@ private:
     QTimer timerMDI_;
     std::unique_ptr<Calculadora> calculadora_;
     ReproductorSonidos* reproductor_ = nullptr;
+    bool avisoSinAudioDado_ = false;
     QPointer<VentanaAyuda> ayuda_;
 };
 

@@ -1,12 +1,15 @@
 #include "ReproductorSonidos.h"
 
+#include <QAudioDevice>
 #include <QFileInfo>
+#include <QMediaDevices>
 #include <QSoundEffect>
 #include <QUrl>
 
 namespace kai {
 
-ReproductorSonidos::ReproductorSonidos(QObject* padre) : QObject(padre) {}
+ReproductorSonidos::ReproductorSonidos(QObject* padre)
+    : QObject(padre), haySalidaDeAudio_([] { return !QMediaDevices::audioOutputs().isEmpty(); }) {}
 
 ReproductorSonidos::~ReproductorSonidos() {
     Detiene();
@@ -21,17 +24,20 @@ void ReproductorSonidos::Detiene() {
     archivoActual_.clear();
 }
 
-void ReproductorSonidos::Reproduce(const QString& archivo) {
+ReproductorSonidos::Resultado ReproductorSonidos::Reproduce(const QString& archivo) {
     Detiene();
     const QFileInfo info(archivo);
     if (!info.isFile() || !info.isReadable())
-        return;
+        return Resultado::SinArchivo;
+    if (haySalidaDeAudio_ && !haySalidaDeAudio_())
+        return Resultado::SinSalidaDeAudio;
     // A fresh effect for every sample: the previous one is stopped and released, so a sample that is
     // still loading can never start after the next one.
     efecto_ = new QSoundEffect(this);
     efecto_->setSource(QUrl::fromLocalFile(info.absoluteFilePath()));
     efecto_->play();
     archivoActual_ = info.absoluteFilePath();
+    return Resultado::Reproduciendo;
 }
 
 } // namespace kai

@@ -2,9 +2,13 @@
 #include "MDIFORM1.h"
 #include "Pantallas.h"
 
+#include "model/Rutas.h"
+#include "screens/common/Utilidades.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QLocale>
+#include <QStandardPaths>
 
 #include <cstdio>
 #include <cstdlib>
@@ -46,13 +50,22 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("VELTOR® KAI HR"));
+    // The application name names the user's data folder (~/.local/share/kai-hr): plain ASCII. The
+    // windows carry the product's name in their titles.
+    const QString carpetaDatosAntigua =
+        QDir(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation))
+            .filePath(QStringLiteral("VELTOR® KAI HR"));
+    QApplication::setApplicationName(QStringLiteral("kai-hr"));
     QApplication::setApplicationVersion(QStringLiteral(KAI_VERSION));
-    QGuiApplication::setDesktopFileName(QStringLiteral("kai-hr"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(KAI_ID_APLICACION));
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     kai::CargaTraduccionesQt(app);
+    kai::TrasladaCarpetaDatos(carpetaDatosAntigua,
+                              QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
-    kai::MDIFORM1 ventana(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
+    const std::string carpetaPrograma =
+        kai::CarpetaDatosPrograma(kai::deQ(QCoreApplication::applicationDirPath()), KAI_DATOS_INSTALADOS);
+    kai::MDIFORM1 ventana(QDir::toNativeSeparators(kai::aQ(carpetaPrograma)));
     kai::RegistraPantallas(ventana);
     kai::Arranque arranque(ventana);
     arranque.Inicia();

@@ -32,16 +32,6 @@ std::string RutaImagenCaracteristicas(const std::string& rutaPrograma, int numer
 
 namespace {
 
-// Paths in UTF-8 whatever the platform's own encoding.
-fs::path RutaDe(const std::string& texto) {
-    return fs::path(std::u8string(reinterpret_cast<const char8_t*>(texto.data()), texto.size()));
-}
-
-std::string TextoDe(const fs::path& ruta) {
-    const std::u8string u = ruta.u8string();
-    return std::string(reinterpret_cast<const char*>(u.data()), u.size());
-}
-
 ResultadoInforme Falla(std::string mensaje) {
     ResultadoInforme r;
     r.error = std::move(mensaje);

@@ -1,6 +1,9 @@
 #include "acoustics/ClaseReverberacion.h"
+#include "model/Rutas.h"
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 namespace kai {
 namespace {
@@ -18,7 +21,8 @@ TEST(ClaseReverberacion, ByRoundedTime) {
 }
 
 TEST(ArchivoSonido, UnderTheSoundsFolder) {
-    EXPECT_EQ(ArchivoSonido("/opt/kai/", 0.62f), "/opt/kai/Sonidos/06.wav");
+    const std::string sep(1, kSeparador);
+    EXPECT_EQ(ArchivoSonido("/opt/kai" + sep, 0.62f), "/opt/kai" + sep + "Sonidos" + sep + "06.wav");
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
 namespace kai {
 namespace {
 
@@ -88,6 +91,32 @@ TEST(RutaPrograma, RootKeepsOneSeparatorDeeperFoldersGetOne) {
     EXPECT_EQ(NormalizaRutaPrograma("/opt/kai"), "/opt/kai" + sep);
     EXPECT_EQ(NormalizaRutaPrograma("/opt/kai" + sep), "/opt/kai" + sep);
     EXPECT_EQ(Ruta("/opt/kai" + sep, {"Datos", "Techo.dat"}), "/opt/kai" + sep + "Datos" + sep + "Techo.dat");
+}
+
+// The data beside the program (build folder, Windows) or in the installed layout's share folder; the
+// folder names are UTF-8 whatever the platform's encoding.
+TEST(RutaPrograma, DataBesideTheProgramElseInTheInstalledShareFolder) {
+    namespace fs = std::filesystem;
+    const fs::path raiz =
+        fs::temp_directory_path() /
+        RutaDe("kai-rutas-\xC3\xB1-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()));
+    fs::remove_all(raiz);
+    const fs::path compilado = raiz / "compilado";
+    const fs::path programa = raiz / "lib" / "kai-hr";
+    const fs::path datos = raiz / "share" / "kai-hr";
+    for (const fs::path& carpeta : {compilado / "Datos", programa, datos / "Datos"})
+        fs::create_directories(carpeta);
+    const std::string instalados =
+        std::string("..") + kSeparador + ".." + kSeparador + "share" + kSeparador + "kai-hr";
+
+    EXPECT_EQ(CarpetaDatosPrograma(TextoDe(compilado), instalados), TextoDe(compilado));
+    EXPECT_EQ(RutaDe(CarpetaDatosPrograma(TextoDe(programa), instalados)), datos);
+    // Windows: the data is always beside the program.
+    EXPECT_EQ(CarpetaDatosPrograma(TextoDe(programa), ""), TextoDe(programa));
+    // Neither holds the data: the program's folder, where the messages will look for it.
+    fs::remove_all(datos);
+    EXPECT_EQ(CarpetaDatosPrograma(TextoDe(programa), instalados), TextoDe(programa));
+    fs::remove_all(raiz);
 }
 
 } // namespace

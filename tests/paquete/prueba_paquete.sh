@@ -1,12 +1,14 @@
 #!/usr/bin/env bash
-# Installs the Debian package into this machine with apt, checks what it lays out, and starts the program
-# from its menu entry as an ordinary user on a virtual display, until the main window shows the room
-# screen. The installed program's folder is read-only for that user: the check also makes sure the
-# program wrote nothing there. Removes the package at the end (its dependencies stay).
+# Checks the Debian package against Debian's and the desktop's conventions (lintian with no error or
+# warning, the AppStream metainfo with appstreamcli), installs it into this machine with apt, checks what it
+# lays out, and starts the program from its menu entry as an ordinary user on a virtual display, until the
+# main window shows the room screen. The installed program's folders are read-only for that user: the
+# check also makes sure the program wrote nothing there, and that it moved the user's data folder of
+# earlier versions to its new name. Removes the package at the end (its dependencies stay).
 #
 #   tests/paquete/prueba_paquete.sh build/paquete/kai-hr_1.0.0_amd64.deb
 #
-# Run as root. Needs: apt, xvfb, xdotool, imagemagick, desktop-file-utils.
+# Run as root. Needs: apt, xvfb, xdotool, imagemagick, desktop-file-utils, lintian, appstream.
 set -euo pipefail
 
 PAQUETE=$(realpath "$1")
@@ -23,32 +25,53 @@ limpia() {
 trap limpia EXIT INT TERM
 falla() { echo "Paquete: $*" >&2; exit 1; }
 
+# Debian's conventions, on the package file itself.
+lintian --fail-on error,warning "$PAQUETE" 2>/dev/null || { lintian "$PAQUETE" 2>/dev/null; falla "lintian lo rechaza."; }
+mkdir -p "$D/arbol"
+dpkg-deb -x "$PAQUETE" "$D/arbol"
+appstreamcli validate-tree --no-net "$D/arbol" >"$D/appstream.txt" 2>&1 ||
+    { cat "$D/appstream.txt"; falla "appstreamcli rechaza su metainfo."; }
+
 export DEBIAN_FRONTEND=noninteractive
 # With its recommendations, as a user gets it; the package lists are refreshed only if apt needs them.
 apt-get install -y -qq "$PAQUETE" >/dev/null ||
     { apt-get update -qq && apt-get install -y -qq "$PAQUETE" >/dev/null; }
 dpkg -s kai-hr | grep -q '^Status: install ok installed' || falla "no ha quedado instalado."
 
-# What it lays out.
-ENTRADA=/usr/share/applications/kai-hr.desktop
+# What it lays out: the program in /usr/lib/kai-hr, its data in /usr/share/kai-hr, the desktop files under
+# the application id.
+ID=es.veltor.KaiHR
+ENTRADA=/usr/share/applications/$ID.desktop
 desktop-file-validate "$ENTRADA" || falla "la entrada de menú no es válida."
-for archivo in /usr/lib/kai-hr/KaiHR /usr/lib/kai-hr/Datos/Recintos.dat /usr/lib/kai-hr/Datos/Catalogo.dat \
-    /usr/lib/kai-hr/Datos/PlantillaMetodoGeneral.docx /usr/lib/kai-hr/Sonidos /usr/lib/kai-hr/Ayuda \
-    /usr/share/icons/hicolor/256x256/apps/kai-hr.png; do
+appstreamcli validate --no-net "/usr/share/metainfo/$ID.metainfo.xml" >/dev/null ||
+    falla "la metainfo instalada no es válida."
+for archivo in /usr/lib/kai-hr/KaiHR /usr/share/kai-hr/Datos/Recintos.dat /usr/share/kai-hr/Datos/Catalogo.dat \
+    /usr/share/kai-hr/Datos/PlantillaMetodoGeneral.docx /usr/share/kai-hr/Sonidos /usr/share/kai-hr/Ayuda \
+    /usr/share/kai-hr/Imagenes/Icono.png /usr/share/icons/hicolor/scalable/apps/$ID.svg \
+    /usr/share/doc/kai-hr/copyright /usr/share/man/man1/kai-hr.1.gz; do
     [ -e "$archivo" ] || falla "falta $archivo."
 done
+[ -z "$(find /usr/lib/kai-hr -mindepth 1 ! -name KaiHR)" ] || falla "/usr/lib/kai-hr debe contener solo el programa."
 ORDEN=$(sed -n 's/^Exec=//p' "$ENTRADA")
 ICONO=$(sed -n 's/^Icon=//p' "$ENTRADA")
+[ "$ICONO" = "$ID" ] || falla "el icono de la entrada de menú ($ICONO) no es el identificador $ID."
 [ -x "$(command -v "$ORDEN")" ] || falla "la orden de la entrada de menú ($ORDEN) no está en el PATH."
-[ -e "/usr/share/icons/hicolor/64x64/apps/$ICONO.png" ] || falla "no está el icono $ICONO."
+for tamano in 16 24 32 48 64 128 256; do
+    [ "$(identify -format '%wx%h' "/usr/share/icons/hicolor/${tamano}x${tamano}/apps/$ICONO.png")" = \
+        "${tamano}x${tamano}" ] || falla "falta el icono $ICONO de ${tamano}x${tamano}."
+done
 
 # A virtual display that any user may draw on, and an ordinary user with a home folder of its own.
 PANTALLA=:$((90 + RANDOM % 100))
 Xvfb "$PANTALLA" -screen 0 1366x768x24 -ac -nolisten tcp >/dev/null 2>&1 &
 XPID=$!
 for _ in $(seq 50); do xdpyinfo -display "$PANTALLA" >/dev/null 2>&1 && break; sleep 0.1; done
-mkdir -p "$D/casa"
-chown nobody:nogroup "$D/casa"
+# The user's data folder as earlier versions named it, with a printed report in it.
+chmod 755 "$D"
+ANTIGUA="$D/casa/.local/share/VELTOR® KAI HR"
+mkdir -p "$ANTIGUA/Informes"
+touch "$ANTIGUA/Informes/informe.docx"
+chown -R nobody:nogroup "$D/casa"
 touch "$D/marca"
 sleep 1
 
@@ -76,6 +99,8 @@ echo "Ventana principal: $(DISPLAY=$PANTALLA xdotool getwindowname "$VENTANA")"
 kill "$PID_KAI" 2>/dev/null || true
 wait "$PID_KAI" 2>/dev/null || true
 PID_KAI=""
-NUEVOS=$(find /usr/lib/kai-hr -newer "$D/marca" | head -n 5)
+NUEVOS=$(find /usr/lib/kai-hr /usr/share/kai-hr -newer "$D/marca" | head -n 5)
 [ -z "$NUEVOS" ] || falla "el programa ha escrito en su carpeta: $NUEVOS"
+[ -e "$D/casa/.local/share/kai-hr/Informes/informe.docx" ] && [ ! -e "$ANTIGUA" ] ||
+    falla "la carpeta de datos del usuario no ha pasado a ~/.local/share/kai-hr."
 echo "Paquete correcto: se instala, se abre desde su entrada de menú y muestra la ventana principal."

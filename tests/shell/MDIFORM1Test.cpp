@@ -646,6 +646,7 @@ private slots:
         EscribeWav(carpeta.filePath(QStringLiteral("Sonidos/1.wav")));
         MDIFORM1 conSonidos(carpeta.path());
         ReproductorSonidos& reproductor = conSonidos.Reproductor();
+        reproductor.FijaDeteccionSalida([] { return true; });
         conSonidos.EscucharReverberacion(0.62f);
         QCOMPARE(reproductor.ArchivoActual(),
                  QFileInfo(carpeta.filePath(QStringLiteral("Sonidos/06.wav"))).absoluteFilePath());
@@ -655,6 +656,25 @@ private slots:
         // No file for 3,5 s (class "4"): the sample playing stops and nothing else happens.
         conSonidos.EscucharReverberacion(3.5f);
         QVERIFY(reproductor.ArchivoActual().isEmpty());
+    }
+
+    // Without any audio output the first sound button says why nothing is heard; the next ones say
+    // nothing more. A missing sample says nothing, as with sound.
+    void WithoutAudioOutputTheFirstSampleSaysSoOnce() {
+        QTemporaryDir carpeta;
+        EscribeWav(carpeta.filePath(QStringLiteral("Sonidos/06.wav")));
+        MDIFORM1 sinAudio(carpeta.path());
+        QStringList avisos;
+        sinAudio.RegistraPresentador([&](const QString& t, const QString&) { avisos << t; });
+        sinAudio.Reproductor().FijaDeteccionSalida([] { return false; });
+        sinAudio.EscucharReverberacion(3.5f);
+        QVERIFY(avisos.isEmpty());
+        sinAudio.EscucharReverberacion(0.62f);
+        sinAudio.EscucharReverberacion(0.62f);
+        QCOMPARE(avisos,
+                 QStringList({"Este equipo no tiene ninguna salida de sonido disponible: no se pueden "
+                              "escuchar los ejemplos de reverberación."}));
+        QVERIFY(sinAudio.Reproductor().ArchivoActual().isEmpty());
     }
 
     void AboutShowsTheVersionAndLocksTheMenus() {

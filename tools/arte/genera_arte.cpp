@@ -1,6 +1,8 @@
 // Draws the artwork of the program's frame: stage tabs, calculator and help icons, the maker's logo,
 // the good-practice badge, and the pictures of the splash, welcome and about screens.
-// Usage: genera_arte OUTPUT_FOLDER   (run on the offscreen platform; see genera.sh)
+// Usage: genera_arte OUTPUT_FOLDER [DESKTOP_ICONS_FOLDER]   (run on the offscreen platform; see genera.sh)
+// The second folder receives the program's icon for the desktop's icon theme: one PNG for each size of
+// the hicolor theme and a scalable SVG drawn by the same code.
 // One palette and one typeface for everything: dark blue #1F3A68, mid blue #2F5D9B, light blue-grey
 // #E8EEF6, accent orange #E07B39, green #2E8B57; Verdana, else DejaVu Sans.
 
@@ -10,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
+#include <QSvgGenerator>
 #include <QtMath>
 
 #include <cstdio>
@@ -697,6 +700,36 @@ void AcercaDe() {
 
 } // namespace
 
+// The program's icon for the desktop: the mark with a margin of 1/32 of its side, at each size of the
+// hicolor icon theme, and as SVG.
+void IconosEscritorio(const QString& carpeta) {
+    QDir().mkpath(carpeta);
+    const auto marca = [](QPainter& p, qreal lado) {
+        p.setRenderHint(QPainter::Antialiasing);
+        const qreal margen = lado / 32;
+        Marca(p, QRectF(margen, margen, lado - 2 * margen, lado - 2 * margen), false);
+    };
+    for (const int lado : {16, 24, 32, 48, 64, 128, 256}) {
+        QImage img = Lienzo(lado, lado);
+        QPainter p(&img);
+        marca(p, lado);
+        p.end();
+        const QString ruta = carpeta + QStringLiteral("/%1x%1.png").arg(lado);
+        if (!img.save(ruta))
+            std::fprintf(stderr, "no se pudo escribir %s\n", qPrintable(ruta));
+    }
+    QSvgGenerator svg;
+    svg.setFileName(carpeta + QStringLiteral("/scalable.svg"));
+    svg.setSize(QSize(256, 256));
+    svg.setViewBox(QRect(0, 0, 256, 256));
+    svg.setTitle(QStringLiteral("VELTOR® KAI HR"));
+    svg.setDescription(QStringLiteral("Icono de VELTOR® KAI HR"));
+    QPainter p(&svg);
+    marca(p, 256);
+    p.end();
+    std::printf("iconos del escritorio en %s\n", qPrintable(carpeta));
+}
+
 int main(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     if (argc < 2) {
@@ -718,5 +751,7 @@ int main(int argc, char* argv[]) {
     Presentacion();
     Bienvenido();
     AcercaDe();
+    if (argc > 2)
+        IconosEscritorio(QString::fromLocal8Bit(argv[2]));
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "report/word/qt/OperacionesInforme.h"
 
 #include "report/word/qt/ProgramasExternos.h"
+#include "screens/common/DialogosArchivo.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -137,6 +138,7 @@ QString DialogoGuardarEstandar(QWidget* dueno, const QString& carpeta, const QSt
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setDefaultSuffix(QStringLiteral("docx"));
+    DialogoArchivoEnEspanol(dialogo);
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
     return dialogo.selectedFiles().constFirst();
@@ -175,11 +177,9 @@ ResultadoOperacion OperacionesInforme::Imprime(const DatosInformeWord& datos) {
 }
 
 ResultadoOperacion OperacionesInforme::Guarda(QWidget* dueno, const DatosInformeWord& datos) {
-    QString carpeta = ultimaCarpeta_;
-    if (carpeta.isEmpty())
-        carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    if (carpeta.isEmpty())
-        carpeta = QDir::homePath();
+    const QString carpeta = !ultimaCarpeta_.isEmpty() && QDir(ultimaCarpeta_).exists()
+                                ? ultimaCarpeta_
+                                : CarpetaDocumentosUsuario();
     const QString elegido = dialogo_(dueno, carpeta, QString::fromUtf8(kNombreInforme));
     if (elegido.isEmpty())
         return {};

@@ -66,7 +66,8 @@ public:
     // Writes <Informes>/Informe_Veltor(r)_KAI HR.docx and prints it on the default printer.
     ResultadoOperacion Imprime(const DatosInformeWord& datos);
     // Asks for a file name (cancelling changes nothing), writes the report there and opens it with the
-    // desktop's word processor. The dialog starts in the folder of the last save, or the user's documents.
+    // desktop's word processor. The dialog starts in the folder of the last save, or the user's documents
+    // (CarpetaDocumentosUsuario).
     ResultadoOperacion Guarda(QWidget* dueno, const DatosInformeWord& datos);
 
 private:

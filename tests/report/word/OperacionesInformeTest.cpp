@@ -2,6 +2,7 @@
 
 #include "report/word/DocumentoWord.h"
 #include "report/word/qt/OperacionesInforme.h"
+#include "screens/common/DialogosArchivo.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -291,8 +292,7 @@ private slots:
         QCOMPARE(r.estado, ResultadoOperacion::Estado::Cancelado);
         QVERIFY(r.ruta.isEmpty());
         QCOMPARE(dialogo.nombres, QStringList{QStringLiteral("Informe_Veltor(r)_KAI HR.docx")});
-        QCOMPARE(dialogo.carpetas.constFirst(),
-                 QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        QCOMPARE(dialogo.carpetas.constFirst(), CarpetaDocumentosUsuario());
         QVERIFY(acciones->mostradas.isEmpty());
         QCOMPARE(QDir(raiz_.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), antes);
     }
