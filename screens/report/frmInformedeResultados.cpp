@@ -3,8 +3,10 @@
 #include "DibujosInforme.h"
 #include "VisoresInforme.h"
 
+#include "report/AnexoBandas.h"
 #include "report/word/InformeWord.h"
 #include "report/word/qt/OperacionesInforme.h"
+#include "screens/common/GraficaBandas.h"
 #include "screens/common/ImagenPulsable.h"
 #include "screens/common/Paleta.h"
 #include "screens/common/Utilidades.h"
@@ -14,6 +16,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
@@ -334,21 +337,38 @@ void InformaDelDocumento(Marco& marco, const ResultadoOperacion& resultado, cons
         marco.Mensaje(siSaleBien.arg(resultado.ruta));
 }
 
+// The report's data with its octave-band chart drawn into `carpeta`: 1600 × 960 pixels with 30-pixel text,
+// which the document fits to the page's width (about 9-point text on A4).
+DatosInformeWord DatosConGraficaBandas(const EstadoPrograma& estado, const QTemporaryDir& carpeta) {
+    DatosInformeWord datos = DatosInforme(estado);
+    if (datos.anexo && carpeta.isValid()) {
+        const BandasInforme bandas = BandasDelInforme(estado);
+        const DatosGraficaBandas grafica{bandas.inicial, bandas.final, bandas.limite, QString()};
+        const QString ruta = carpeta.filePath(QStringLiteral("GraficaBandas.png"));
+        if (ImagenGraficaBandas(grafica, QSize(1600, 960), 30).save(ruta))
+            datos.anexo->rutaImagen = deQ(ruta);
+    }
+    return datos;
+}
+
 } // namespace
 
 QWidget* CreaInforme(Marco& marco) {
     auto* pantalla = new frmInformedeResultados(marco);
     auto operaciones = std::make_shared<OperacionesInforme>(aQ(marco.Estado().RutaPrograma));
+    auto carpetaGrafica = std::make_shared<QTemporaryDir>();
     pantalla->ConectaDocumento(
-        [&marco, operaciones, pantalla] {
-            const auto resultado = operaciones->Imprime(DatosInforme(marco.Estado()));
+        [&marco, operaciones, pantalla, carpetaGrafica] {
+            const auto resultado =
+                operaciones->Imprime(DatosConGraficaBandas(marco.Estado(), *carpetaGrafica));
             pantalla->rutaInforme = deQ(resultado.ruta);
             InformaDelDocumento(marco, resultado,
                                 QStringLiteral("El informe se ha enviado a la impresora predeterminada.\n"
                                                "Se ha guardado una copia en %1"));
         },
-        [&marco, operaciones, pantalla] {
-            const auto resultado = operaciones->Guarda(marco.Propietario(), DatosInforme(marco.Estado()));
+        [&marco, operaciones, pantalla, carpetaGrafica] {
+            const auto resultado = operaciones->Guarda(
+                marco.Propietario(), DatosConGraficaBandas(marco.Estado(), *carpetaGrafica));
             pantalla->rutaInforme = deQ(resultado.ruta);
             InformaDelDocumento(marco, resultado, {});
         });
