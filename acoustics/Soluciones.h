@@ -49,7 +49,9 @@ struct ResultadoBusqueda {
 ResultadoBusqueda BuscaSoluciones(EstadoPrograma& estado);
 // Searches a catalogue already read: writes CatalogoProductos, SuperficieCubrible and Soluciones (the
 // at most 48 products with the smallest areas, smallest first; among equal areas the product later in
-// the catalogue first).
+// the catalogue first). A product's area is the last of the tested areas (the marked area less whole half
+// square metres, above 0) down to which every tested area passes, the very area that stepping down from
+// the whole marked area finds; the search bisects where that is safe and always ends.
 ResultadoBusqueda BuscaSolucionesEnCatalogo(EstadoPrograma& estado, std::vector<ProductoCatalogo> catalogo);
 
 // The user picked list position s (from 0): selection globals, SuperficieSinCubrir and a preview of

@@ -4,10 +4,12 @@
 #include "Rutas.h"
 
 #include <array>
-#include <fstream>
-#include <iterator>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
 #include <optional>
-#include <sstream>
 
 namespace kai {
 namespace {
@@ -29,6 +31,78 @@ void AnadeUtf8(std::string& salida, char32_t c) {
         salida += static_cast<char>(0xE0 | (c >> 12));
         salida += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
         salida += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+// The length of the UTF-8 sequence that starts at `i`, or 0 when the bytes there are not one (a stray
+// continuation byte, a cut sequence, an overlong form, a surrogate or a code point past U+10FFFF).
+std::size_t SecuenciaUtf8(std::string_view t, std::size_t i) {
+    const auto b = [&](std::size_t k) { return static_cast<unsigned char>(t[k]); };
+    const unsigned char c = b(i);
+    if (c < 0x80)
+        return 1;
+    std::size_t largo = 0;
+    unsigned char minimo = 0x80, maximo = 0xBF; // the allowed range of the second byte
+    if (c >= 0xC2 && c <= 0xDF) {
+        largo = 2;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        largo = 3;
+        minimo = c == 0xE0 ? 0xA0 : 0x80;
+        maximo = c == 0xED ? 0x9F : 0xBF;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        largo = 4;
+        minimo = c == 0xF0 ? 0x90 : 0x80;
+        maximo = c == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (i + largo > t.size() || b(i + 1) < minimo || b(i + 1) > maximo)
+        return 0;
+    for (std::size_t k = 2; k < largo; ++k)
+        if (b(i + k) < 0x80 || b(i + k) > 0xBF)
+            return 0;
+    return largo;
+}
+
+// A file written as UTF-8 (as today's editors save by default) is read as such: it must hold at least one
+// letter outside ASCII and be valid UTF-8 throughout. Spanish text in Windows-1252 is never valid UTF-8
+// (an accented letter there is a lone byte from 0xC0 up, not followed by a continuation byte).
+bool EsUtf8ConLetrasNoAscii(std::string_view bytes) {
+    bool noAscii = false;
+    for (std::size_t i = 0; i < bytes.size();) {
+        const std::size_t n = SecuenciaUtf8(bytes, i);
+        if (n == 0)
+            return false;
+        noAscii = noAscii || n > 1;
+        i += n;
+    }
+    return noAscii;
+}
+
+// The code point of the UTF-8 sequence at `i` (valid UTF-8, as the decoders produce) and its length.
+std::pair<char32_t, std::size_t> PuntoDeCodigo(std::string_view t, std::size_t i) {
+    const std::size_t n = std::max<std::size_t>(SecuenciaUtf8(t, i), 1);
+    const auto c = static_cast<unsigned char>(t[i]);
+    char32_t valor = n == 1 ? c : n == 2 ? (c & 0x1F) : n == 3 ? (c & 0x0F) : (c & 0x07);
+    for (std::size_t k = 1; k < n; ++k)
+        valor = (valor << 6) | (static_cast<unsigned char>(t[i + k]) & 0x3F);
+    return {valor, n};
+}
+
+// Control characters have no place in names or numbers (a NUL cuts a name short in every list; others
+// are invisible or move the cursor). The tab is spacing, as around numbers.
+void CompruebaSinControles(std::string_view linea) {
+    std::size_t columna = 0;
+    for (std::size_t i = 0; i < linea.size();) {
+        const auto [c, n] = PuntoDeCodigo(linea, i);
+        ++columna;
+        if ((c < 0x20 && c != '\t') || (c >= 0x7F && c <= 0x9F)) {
+            std::array<char, 8> codigo{};
+            std::snprintf(codigo.data(), codigo.size(), "%04X", static_cast<unsigned>(c));
+            throw ErrorDatos("la línea contiene un carácter de control (U+" + std::string(codigo.data()) +
+                             ") en la posición " + std::to_string(columna));
+        }
+        i += n;
     }
 }
 
@@ -56,6 +130,7 @@ public:
         : nombres_(std::move(nombres)), campos_(Campos(linea, nombres_.size())) {
         if (linea.empty())
             throw ErrorDatos("la línea está vacía");
+        CompruebaSinControles(linea);
         if (campos_.size() < nombres_.size())
             throw ErrorDatos("falta " + std::string(nombres_[campos_.size()]));
     }
@@ -76,27 +151,109 @@ public:
         return *valor;
     }
 
+    // An absorption coefficient: a fraction of the sound absorbed, which measured values put between 0
+    // and somewhat above 1 (edge diffraction); beyond 1,5 or below 0 the figure is a typing error and
+    // would give negative or zero reverberation times that pass for compliant.
+    float Coeficiente(std::size_t i) const {
+        const float valor = Decimal(i);
+        if (!(valor >= kCoeficienteMinimo && valor <= kCoeficienteMaximo))
+            throw ErrorDatos(std::string(nombres_.at(i)) + " vale «" + Extracto(campos_.at(i)) +
+                             "», fuera del intervalo de 0 a 1,5");
+        return valor;
+    }
+
 private:
     std::vector<std::string_view> nombres_;
     std::vector<std::string> campos_;
 };
 
-std::optional<std::string> LeeArchivo(const std::string& ruta) {
-    std::ifstream f(ruta, std::ios::binary);
-    if (!f)
-        return std::nullopt;
-    std::string bytes((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (f.bad())
-        return std::nullopt;
-    return bytes;
+constexpr const char* kDemasiadoGrande = "ocupa más de 4 MB, mucho más que cualquier archivo de datos del "
+                                         "programa";
+
+// The bytes of a data file, or why they cannot be read. Only regular files are read, and never more than
+// kMaxBytesArchivo: a folder, a device or a runaway file is refused before it fills the memory.
+struct Lectura {
+    std::string bytes;
+    bool leido = false;
+    std::string motivo; // when not read: completes "no se puede leer el archivo"; empty when it is missing
+};
+
+struct CierraArchivo {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+Lectura Fallo(std::string motivo) {
+    return {{}, false, std::move(motivo)};
+}
+
+std::string MotivoDeErrno(int numero) {
+    switch (numero) {
+    case ENOENT:
+    case ENOTDIR:
+        return {};
+    case EACCES:
+    case EPERM:
+        return "no hay permiso para leerlo";
+    case EISDIR:
+        return "es una carpeta";
+    default:
+        return "error de lectura del disco";
+    }
+}
+
+Lectura LeeArchivo(const std::string& ruta) {
+    namespace fs = std::filesystem;
+    const fs::path camino(std::u8string(reinterpret_cast<const char8_t*>(ruta.data()), ruta.size()));
+    std::error_code ec;
+    const fs::file_status estado = fs::status(camino, ec);
+    if (!fs::exists(estado))
+        return Fallo({});
+    if (fs::is_directory(estado))
+        return Fallo("es una carpeta");
+    if (!fs::is_regular_file(estado))
+        return Fallo("no es un archivo normal, sino un dispositivo u otro objeto del sistema");
+    const auto tamano = fs::file_size(camino, ec);
+    if (!ec && tamano > kMaxBytesArchivo)
+        return Fallo(kDemasiadoGrande);
+    errno = 0;
+    const std::unique_ptr<std::FILE, CierraArchivo> f(std::fopen(camino.c_str(), "rb"));
+    if (!f) {
+        const std::string motivo = MotivoDeErrno(errno);
+        return Fallo(motivo.empty() ? "error de lectura del disco" : motivo);
+    }
+    Lectura lectura;
+    std::array<char, 65536> bloque{};
+    for (;;) {
+        const std::size_t n = std::fread(bloque.data(), 1, bloque.size(), f.get());
+        lectura.bytes.append(bloque.data(), n);
+        if (lectura.bytes.size() > kMaxBytesArchivo) // it grew while it was read
+            return Fallo(kDemasiadoGrande);
+        if (n < bloque.size())
+            break;
+    }
+    if (std::ferror(f.get()) != 0) {
+        const std::string motivo = MotivoDeErrno(errno);
+        return Fallo(motivo.empty() ? "error de lectura del disco" : motivo);
+    }
+    lectura.leido = true;
+    return lectura;
 }
 
 template <typename T, typename Lector>
 ListaDatos<T> LeeLista(std::string bytes, const std::string& nombreArchivo, Lector lee) {
     ListaDatos<T> lista;
+    if (bytes.empty()) {
+        lista.error = nombreArchivo + ", línea 1: el archivo está vacío";
+        return lista;
+    }
     LectorDatos f(std::move(bytes));
     try {
         SaltaLinea(f);
+        if (f.Fin()) {
+            lista.error = nombreArchivo + ", línea 2: el archivo no tiene ningún registro tras la línea "
+                                          "de cabecera";
+            return lista;
+        }
         while (!f.Fin()) {
             if (lista.registros.size() == kMaxRegistros) {
                 lista.registros.clear();
@@ -118,13 +275,15 @@ template <typename T>
 ListaDatos<T> Carga(const std::string& rutaPrograma, ArchivoDatos archivo,
                     ListaDatos<T> (*lee)(std::string, const std::string&)) {
     const std::string relativa = RutaRelativaDatos(archivo);
-    auto bytes = LeeArchivo(std::string(rutaPrograma) + relativa);
-    if (!bytes) {
+    Lectura lectura = LeeArchivo(std::string(rutaPrograma) + relativa);
+    if (!lectura.leido) {
         ListaDatos<T> lista;
-        lista.error = relativa + ": no se puede abrir el archivo (falta o no se puede leer)";
+        lista.error =
+            relativa + (lectura.motivo.empty() ? ": no se puede abrir el archivo (falta o no se puede leer)"
+                                               : ": no se puede leer el archivo (" + lectura.motivo + ")");
         return lista;
     }
-    return lee(std::move(*bytes), relativa);
+    return lee(std::move(lectura.bytes), relativa);
 }
 
 } // namespace
@@ -139,7 +298,21 @@ std::string DeWindows1252(std::string_view bytes) {
     return salida;
 }
 
-LectorDatos::LectorDatos(std::string bytes) : bytes_(std::move(bytes)) {}
+std::string Extracto(std::string_view texto) {
+    std::size_t i = 0;
+    std::size_t caracteres = 0;
+    while (i < texto.size() && caracteres < kMaxExtracto) {
+        i += PuntoDeCodigo(texto, i).second;
+        ++caracteres;
+    }
+    std::string salida(texto.substr(0, i));
+    if (i < texto.size())
+        salida += "…";
+    return salida;
+}
+
+LectorDatos::LectorDatos(std::string bytes)
+    : bytes_(std::move(bytes)), utf8_(EsUtf8ConLetrasNoAscii(bytes_)) {}
 
 bool LectorDatos::Fin() const {
     return bytes_.find_first_not_of("\r\n", pos_) == std::string::npos;
@@ -147,14 +320,16 @@ bool LectorDatos::Fin() const {
 
 std::string LectorDatos::SiguienteLinea() {
     ++linea_;
-    auto fin = bytes_.find('\n', pos_);
+    auto fin = bytes_.find_first_of("\r\n", pos_);
     if (fin == std::string::npos)
         fin = bytes_.size();
-    auto linea = std::string_view(bytes_).substr(pos_, fin - pos_);
-    pos_ = fin < bytes_.size() ? fin + 1 : fin;
-    if (!linea.empty() && linea.back() == '\r')
-        linea.remove_suffix(1);
-    return DeWindows1252(linea);
+    const auto linea = std::string_view(bytes_).substr(pos_, fin - pos_);
+    pos_ = fin;
+    if (pos_ < bytes_.size() && bytes_[pos_] == '\r')
+        ++pos_;
+    if (pos_ < bytes_.size() && bytes_[pos_] == '\n')
+        ++pos_;
+    return utf8_ ? std::string(linea) : DeWindows1252(linea);
 }
 
 void SaltaLinea(LectorDatos& f) {
@@ -182,18 +357,18 @@ Revestimiento LeeRevestimiento(LectorDatos& f) {
     Revestimiento m;
     m.Codigo = r.Entero(0);
     m.Nombre = r.Texto(1);
-    m.Alpha125 = r.Decimal(2);
-    m.Alpha250 = r.Decimal(3);
-    m.Alpha500 = r.Decimal(4);
-    m.Alpha1000 = r.Decimal(5);
-    m.Alpha2000 = r.Decimal(6);
-    m.Alpha4000 = r.Decimal(7);
+    m.Alpha125 = r.Coeficiente(2);
+    m.Alpha250 = r.Coeficiente(3);
+    m.Alpha500 = r.Coeficiente(4);
+    m.Alpha1000 = r.Coeficiente(5);
+    m.Alpha2000 = r.Coeficiente(6);
+    m.Alpha4000 = r.Coeficiente(7);
     const std::string& marca = r.Texto(8);
     if (marca.empty())
         throw ErrorDatos("falta la marca de cubrible («0» o «1») al final de la línea");
     if (marca != "0" && marca != "1")
-        throw ErrorDatos("la marca de cubrible debe ser un solo carácter, «0» o «1», y se leyó «" + marca +
-                         "»");
+        throw ErrorDatos("la marca de cubrible debe ser un solo carácter, «0» o «1», y se leyó «" +
+                         Extracto(marca) + "»");
     m.Cubrible = marca == "1";
     return m;
 }
@@ -211,13 +386,13 @@ ProductoCatalogo LeeProducto(LectorDatos& f) {
     p.Nombre = r.Texto(1);
     p.TipoProducto = r.Texto(2);
     p.NumeroProducto = r.Entero(3);
-    p.AlphaMedio = r.Decimal(4);
-    p.Alpha125 = r.Decimal(5);
-    p.Alpha250 = r.Decimal(6);
-    p.Alpha500 = r.Decimal(7);
-    p.Alpha1000 = r.Decimal(8);
-    p.Alpha2000 = r.Decimal(9);
-    p.Alpha4000 = r.Decimal(10);
+    p.AlphaMedio = r.Coeficiente(4);
+    p.Alpha125 = r.Coeficiente(5);
+    p.Alpha250 = r.Coeficiente(6);
+    p.Alpha500 = r.Coeficiente(7);
+    p.Alpha1000 = r.Coeficiente(8);
+    p.Alpha2000 = r.Coeficiente(9);
+    p.Alpha4000 = r.Coeficiente(10);
     p.Detalle1 = r.Texto(11);
     for (const char c : r.Texto(12)) // the last field runs to the line end; its semicolons are dropped
         if (c != ';')

@@ -1,8 +1,5 @@
 #include "Recinto.h"
 
-#include <charconv>
-#include <system_error>
-
 namespace kai {
 
 GrupoRevestimientos& Recinto::Grupo(Superficie s) {
@@ -52,12 +49,7 @@ Recinto BorraRevestimientos(const Recinto& r) {
 }
 
 double VolumenDeDimensiones(float ancho, float alto, float largo) {
-    const float v = ancho * alto * largo;
-    std::array<char, 64> texto{};
-    const auto escrito = std::to_chars(texto.data(), texto.data() + texto.size(), v);
-    double volumen = v;
-    if (escrito.ec == std::errc{})
-        std::from_chars(texto.data(), escrito.ptr, volumen);
+    const float volumen = ancho * alto * largo;
     return volumen;
 }
 

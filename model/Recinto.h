@@ -129,9 +129,9 @@ Recinto IniciaRecinto();
 // A copy of r with the three covering tables emptied (ceiling slots Cubrible again); seats kept.
 Recinto BorraRevestimientos(const Recinto& r);
 
-// The volume of a room from its single-precision dimensions. The product is taken in single precision,
-// as everywhere in the calculation, and then widened through its shortest decimal form, so that
-// 6,5 × 3,5 × 8,2 m is stored and shown as 186,55 m³ and not as 186,549995660782.
+// The volume of a room from its single-precision dimensions: the product in single precision, as
+// everywhere in the calculation, widened to double unchanged. Its texts come from FormatoVolumen, which
+// writes 6,5 × 3,5 × 8,2 m (186,549995...) as 186,55 m³.
 double VolumenDeDimensiones(float ancho, float alto, float largo);
 
 } // namespace kai

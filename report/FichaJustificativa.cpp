@@ -1,12 +1,13 @@
 #include "FichaJustificativa.h"
 
+#include "acoustics/CalculoAvanzado.h"
 #include "model/FormatoNumeros.h"
+
+#include <optional>
 
 namespace kai {
 
 namespace {
-
-constexpr std::int16_t kTipoZonaComun = 7;
 
 bool ConButacas(const Recinto& r) {
     return r.Tipo == 2 || r.Tipo == 4;
@@ -16,15 +17,52 @@ std::string R(double x, int n) {
     return FormatoR(x, n);
 }
 
+// An area, its αm and the absorption as a row of the form shows them.
+struct Termino {
+    std::string area, alfa, absorcion;
+};
+
+// x with the fewest decimals, from `minimo` to 6, that read back as the same single; none when x has no
+// such short decimal (a mean of three coefficients is often a third).
+std::optional<std::string> TextoFiel(float x, int minimo) {
+    for (int decimales = minimo; decimales <= 6; ++decimales) {
+        std::string texto = R(x, decimales);
+        if (LeeDecimal(texto) == x)
+            return texto;
+    }
+    return std::nullopt;
+}
+
+// The absorption that the calculation adds for a covering is area × αm in single precision. When both
+// are short decimals the row shows their exact product, rounded half to even, so that it is the product
+// an inspector works out from the row (80,5 × 0,03 = 2,415 reads «2,42», though the single-precision
+// product lies a hair below). Otherwise the row shows the single-precision product, and αm gets as many
+// decimals, 3 to 6, as it takes for the row's area and αm to give it («0,0467» rather than «0,047»).
+Termino TerminoDe(float area, float alfa) {
+    std::string s = R(area, 2);
+    const std::optional<std::string> fiel = TextoFiel(alfa, 3);
+    if (fiel && LeeDecimal(s) == area) {
+        std::string a = ProductoMostrado(s, *fiel, 2);
+        return {std::move(s), *fiel, std::move(a)};
+    }
+    std::string absorcion = R(area * alfa, 2);
+    for (int decimales = 3; decimales <= 6; ++decimales) {
+        std::string texto = R(alfa, decimales);
+        if (ProductoMostrado(s, texto, 2) == absorcion)
+            return {std::move(s), std::move(texto), std::move(absorcion)};
+    }
+    return {std::move(s), R(alfa, 3), std::move(absorcion)};
+}
+
 FilaFicha FilaDe(const RanuraRevestimiento& e) {
-    const float absorcion = e.Superficie * e.AlphaMedio;
-    return {e.Nombre,          R(e.Superficie, 2), R(e.Alpha500, 2), R(e.Alpha1000, 2),
-            R(e.Alpha2000, 2), R(e.AlphaMedio, 3), R(absorcion, 2)};
+    Termino t = TerminoDe(e.Superficie, e.AlphaMedio);
+    return {e.Nombre,          std::move(t.area), R(e.Alpha500, 2),      R(e.Alpha1000, 2),
+            R(e.Alpha2000, 2), std::move(t.alfa), std::move(t.absorcion)};
 }
 
 void AnadeFilas(std::vector<FilaFicha>& filas, const GrupoRevestimientos& g, std::size_t desde,
                 bool saltaCubribles) {
-    for (std::size_t i = desde; i < kRanurasPorSuperficie && filas.size() < kFilasPorSuperficie; ++i) {
+    for (std::size_t i = desde; i < kRanurasPorSuperficie; ++i) {
         const auto& e = g[i];
         if (e.Nombre.empty() || (saltaCubribles && e.Cubrible))
             continue;
@@ -32,43 +70,121 @@ void AnadeFilas(std::vector<FilaFicha>& filas, const GrupoRevestimientos& g, std
     }
 }
 
-// The cells of form L.3 besides the rows, as the screen shows them (empty when there is no value).
-struct OtrasCeldas {
-    std::string tipoButacas, numeroButacas, totalButacas, aire, absorcion, tiempo, absorcionFinal,
-        absorcionExigida, tiempoExigido;
-};
-
-std::string TiempoResultante(const Recinto& r, int decimalesInicial) {
-    return r.TiempoFinal != 0.0f ? R(r.TiempoFinal, 1) : R(r.TiempoInicial, decimalesInicial);
+// A surface has six rows on the form. When more coverings count in the calculation, the sixth row
+// holds the rest, with their total area and absorption, so that the column still adds up.
+std::vector<FilaFicha> SeisFilas(std::vector<FilaFicha> filas) {
+    if (filas.size() <= kFilasPorSuperficie)
+        return filas;
+    std::vector<std::string> areas;
+    std::vector<std::string> absorciones;
+    for (std::size_t f = kFilasPorSuperficie - 1; f < filas.size(); ++f) {
+        areas.push_back(filas[f][1]);
+        absorciones.push_back(filas[f][6]);
+    }
+    const std::size_t resto = filas.size() - (kFilasPorSuperficie - 1);
+    filas.resize(kFilasPorSuperficie - 1);
+    filas.push_back({"Otros " + std::to_string(resto) + " acabados",
+                     SumaMostrada(areas),
+                     {},
+                     {},
+                     {},
+                     {},
+                     SumaMostrada(absorciones)});
+    return filas;
 }
 
-std::string TotalButacas(const Recinto& r) {
-    const auto& b = r.Suelo[0];
-    const float total = ((b.Alpha500 + b.Alpha1000 + b.Alpha2000) / 3.0f) * b.Superficie;
-    return R(total, 2);
+const std::string kNombrePlaca = "Placa de Veltor(r) tipo N ⁽²⁾";
+const std::string kNotaPlaca =
+    "⁽²⁾ Placa lisa Veltor(r) tipo N: su absorción se desprecia (α = 0), del lado de la seguridad.";
+
+bool ConPlaca(const Recinto& r) {
+    return !r.ProductoElegido.empty() && r.SuperficieSinCubrir != 0.0f;
+}
+
+// With a product the treated room's absorption is the sum divided by the safety coefficient k.
+bool ConCoeficiente(const Recinto& r) {
+    return !r.ProductoElegido.empty();
 }
 
 bool HayAbsorcionAire(const Recinto& r) {
     return r.Volumen >= 250.0;
 }
 
-OtrasCeldas Otras(const Recinto& r) {
+// The cells of form L.3 besides the rows, as both the screen and the document show them (empty when
+// there is no value).
+struct OtrasCeldas {
+    std::string tipoButacas, numeroButacas, totalButacas, aire, suma, coeficiente, absorcion, notaPlaca,
+        tiempo, tiempoExigido, absorcionComparada, absorcionExigida;
+};
+
+// The seats enter as a block of floor (Suelo slot 0): its area and αm make the total checkable.
+void Butacas(OtrasCeldas& c, const Recinto& r) {
+    const auto& b = r.Suelo[0];
+    const Termino t = TerminoDe(b.Superficie, b.AlphaMedio);
+    c.totalButacas = t.absorcion;
+    c.tipoButacas = r.MaterialButacas + " (" + t.area + " m² · αm " + t.alfa + ")";
+    c.numeroButacas = std::to_string(r.NumeroButacas);
+}
+
+// The common area is judged by A/V against 0,2; on the form, by its absorption against 0,2·V. The
+// absorption compared is the form's total (divided by k once more with a product: A/V carries the
+// coefficient twice), unless its rounding would contradict the verdict.
+void ZonaComun(OtrasCeldas& c, const Recinto& r) {
+    c.absorcionExigida = FormatoVolumen(r.Volumen * 0.2);
+    const bool cumple = r.AbsorcionPorVolumenFinal >= r.AbsorcionPorVolumenExigida;
+    const std::string mostrada =
+        ConCoeficiente(r) ? CocienteMostrado(c.absorcion, c.coeficiente, 2) : c.absorcion;
+    const bool pareceCumplir =
+        LeeDecimal(mostrada).value_or(0.0f) >= LeeDecimal(c.absorcionExigida).value_or(0.0f);
+    if (pareceCumplir == cumple) {
+        c.absorcionComparada = mostrada;
+        return;
+    }
+    c.absorcionComparada = FormatoFrenteALimite(static_cast<double>(r.AbsorcionPorVolumenFinal) * r.Volumen,
+                                                2, c.absorcionExigida, Exigencia::Minimo, cumple);
+}
+
+// The treated room's time, or the initial one when there is none, against the limit.
+void Tiempo(OtrasCeldas& c, const Recinto& r) {
+    const float tiempo = r.TiempoFinal != 0.0f ? r.TiempoFinal : r.TiempoInicial;
+    const TextosComparados t =
+        FormatoFrenteALimite(tiempo, 2, r.TiempoExigido, 2, Exigencia::Maximo, tiempo <= r.TiempoExigido);
+    c.tiempo = t.valor;
+    c.tiempoExigido = t.limite;
+}
+
+OtrasCeldas Otras(const EstadoPrograma& estado) {
+    const Recinto& r = estado.Recinto;
     OtrasCeldas c;
+    std::vector<std::string> sumandos;
+    const auto anade = [&sumandos](const std::vector<FilaFicha>& filas) {
+        for (const auto& f : filas)
+            sumandos.push_back(f[6]);
+    };
+    anade(FilasSuelo(r));
+    anade(FilasTecho(estado));
+    anade(FilasParedes(r));
     if (ConButacas(r)) {
-        c.tipoButacas = r.MaterialButacas;
-        c.numeroButacas = std::to_string(r.NumeroButacas);
-        c.totalButacas = TotalButacas(r);
+        Butacas(c, r);
+        sumandos.push_back(c.totalButacas);
     }
-    if (HayAbsorcionAire(r))
-        c.aire = R(r.Volumen * 0.024, 2);
-    c.absorcion = R(r.AbsorcionFinal, 1);
-    if (r.Tipo == kTipoZonaComun) {
-        c.absorcionFinal = R(static_cast<double>(r.AbsorcionPorVolumenFinal) * r.Volumen, 2);
-        c.absorcionExigida = FormatoG(r.Volumen * 0.2);
+    if (HayAbsorcionAire(r)) {
+        c.aire = FormatoVolumen(r.Volumen * 0.024, 2);
+        sumandos.push_back(c.aire);
+    }
+    c.suma = SumaMostrada(sumandos);
+    if (ConCoeficiente(r)) {
+        c.coeficiente = FormatoG(r.CoefSeguridad);
+        c.absorcion = CocienteMostrado(c.suma, c.coeficiente, 2);
     } else {
-        c.tiempo = TiempoResultante(r, 1);
-        c.tiempoExigido = FormatoG(r.TiempoExigido);
+        c.absorcion = c.suma;
     }
+    if (ConPlaca(r))
+        c.notaPlaca = kNotaPlaca;
+    if (r.Tipo == kTipoZonaComun)
+        ZonaComun(c, r);
+    else
+        Tiempo(c, r);
     return c;
 }
 
@@ -113,16 +229,16 @@ const ProductoCatalogo* ProductoSeleccionado(const EstadoPrograma& estado) {
 std::vector<FilaFicha> FilasSuelo(const Recinto& r) {
     std::vector<FilaFicha> filas;
     AnadeFilas(filas, r.Suelo, ConButacas(r) ? 1 : 0, false);
-    return filas;
+    return SeisFilas(std::move(filas));
 }
 
 std::vector<FilaFicha> FilasParedes(const Recinto& r) {
     std::vector<FilaFicha> filas;
     AnadeFilas(filas, r.Paredes, 0, false);
-    return filas;
+    return SeisFilas(std::move(filas));
 }
 
-std::vector<FilaFicha> FilasTecho(const EstadoPrograma& estado, FormaTexto forma) {
+std::vector<FilaFicha> FilasTecho(const EstadoPrograma& estado) {
     const Recinto& r = estado.Recinto;
     std::vector<FilaFicha> filas;
     if (!r.ProductoElegido.empty()) {
@@ -131,30 +247,24 @@ std::vector<FilaFicha> FilasTecho(const EstadoPrograma& estado, FormaTexto forma
         // Without its catalogue record the product's coefficients are not known: their cells stay empty
         // rather than show a made-up value.
         if (const ProductoCatalogo* p = ProductoSeleccionado(estado)) {
-            const float absorcion = area * p->AlphaMedio;
-            fila[2] = R(p->Alpha500, 2);
-            fila[3] = R(p->Alpha1000, 2);
-            fila[4] = R(p->Alpha2000, 2);
-            fila[5] = R(p->AlphaMedio, 3);
-            fila[6] = R(absorcion, 2);
+            Termino t = TerminoDe(area, p->AlphaMedio);
+            fila = {r.ProductoElegido,  std::move(t.area), R(p->Alpha500, 2),     R(p->Alpha1000, 2),
+                    R(p->Alpha2000, 2), std::move(t.alfa), std::move(t.absorcion)};
         }
         filas.push_back(fila);
-        if (r.SuperficieSinCubrir != 0.0f) {
-            const double coeficiente = forma == FormaTexto::Pantalla ? 0.0133 : 0.013;
-            filas.push_back({"Placa de Veltor(r) tipo N", FormatoG(r.SuperficieSinCubrir), FormatoG(0.02f),
-                             FormatoG(0.0f), FormatoG(0.02f), FormatoG(0.013f),
-                             R(static_cast<double>(r.SuperficieSinCubrir) * coeficiente, 2)});
-        }
+        // The search counts the plain board as absorbing nothing, on the safe side; its row says so.
+        if (ConPlaca(r))
+            filas.push_back({kNombrePlaca, FormatoG(r.SuperficieSinCubrir), "0", "0", "0", "0", "0"});
     }
     AnadeFilas(filas, r.Techo, 0, !r.Cumple);
-    return filas;
+    return SeisFilas(std::move(filas));
 }
 
 std::vector<CeldaFicha> CeldasFichaGeneral(const EstadoPrograma& estado) {
     const Recinto& r = estado.Recinto;
     std::vector<CeldaFicha> celdas;
     celdas.push_back({"lblTipoRecinto", -1, 112, 81, 281, kAltoCelda, r.NombreTipo});
-    celdas.push_back({"lblVolumen", -1, 520, 84, 60, kAltoCelda, FormatoG(r.Volumen)});
+    celdas.push_back({"lblVolumen", -1, 520, 84, 60, kAltoCelda, FormatoVolumen(r.Volumen)});
     CeldasSeccion(celdas,
                   {"lblSuelo", "lblAreaSuelo", "alfa500suelo", "alfa1000suelo", "alfa2000suelo", "alfaSuelo",
                    "AbsorcionSuelo"},
@@ -162,12 +272,12 @@ std::vector<CeldaFicha> CeldasFichaGeneral(const EstadoPrograma& estado) {
     CeldasSeccion(celdas,
                   {"lblTecho", "lblAreaTecho", "alfa500techo", "alfa1000techo", "alfa2000techo", "alfaTecho",
                    "AbsorcionTecho"},
-                  kFilasTecho, FilasTecho(estado, FormaTexto::Pantalla), false);
+                  kFilasTecho, FilasTecho(estado), false);
     CeldasSeccion(celdas,
                   {"lblPared", "lblAreaPared", "lblAlfa500Pared", "lblAlfa1000Pared", "lblAlfa2000Pared",
                    "lblAlfaPared", "lblAbsorcionPared"},
                   kFilasParedes, FilasParedes(r), true);
-    const OtrasCeldas o = Otras(r);
+    const OtrasCeldas o = Otras(estado);
     celdas.push_back({"lblTipoButacas", -1, 16, 509, 233, 30, o.tipoButacas});
     celdas.push_back({"lblNumeroButacas", -1, 256, 509, 40, kAltoCelda, o.numeroButacas});
     celdas.push_back({"lblalfa500Butacas", -1, 304, 508, 33, kAltoCelda, {}});
@@ -175,10 +285,13 @@ std::vector<CeldaFicha> CeldasFichaGeneral(const EstadoPrograma& estado) {
     celdas.push_back({"lblalfa2000Butacas", -1, 400, 508, 33, kAltoCelda, {}});
     celdas.push_back({"lblAbsorcion1Butaca", -1, 448, 508, 33, kAltoCelda, {}});
     celdas.push_back({"lblAbsorcionButacasTotal", -1, 496, 507, 89, kAltoCelda, o.totalButacas});
-    celdas.push_back({"lblAbsorcionAire", -1, 488, 595, 90, kAltoCelda, o.aire});
-    celdas.push_back({"lblAbsorcion", -1, 488, 624, 90, kAltoCelda, o.absorcion});
+    celdas.push_back({"lblAbsorcionAire", -1, 488, 551, 90, kAltoCelda, o.aire});
+    celdas.push_back({"lblSumaAbsorcion", -1, 488, 577, 90, kAltoCelda, o.suma});
+    celdas.push_back({"lblCoefSeguridad", -1, 424, 603, 52, kAltoCelda, o.coeficiente});
+    celdas.push_back({"lblAbsorcion", -1, 488, 603, 90, kAltoCelda, o.absorcion});
+    celdas.push_back({"lblNotaPlaca", -1, 4, 636, 580, 12, o.notaPlaca});
     celdas.push_back({"lblTiempoFinal1", -1, 488, 668, 90, kAltoCelda, o.tiempo});
-    celdas.push_back({"lblAbsorcionFinal", -1, 240, 706, 72, kAltoCelda, o.absorcionFinal});
+    celdas.push_back({"lblAbsorcionFinal", -1, 240, 706, 72, kAltoCelda, o.absorcionComparada});
     celdas.push_back({"lblAbsorcionExigida", -1, 320, 706, 72, kAltoCelda, o.absorcionExigida});
     celdas.push_back({"lblTiempoFinal2", -1, 240, 735, 72, kAltoCelda, o.tiempo});
     celdas.push_back({"lblTiempoExigido", -1, 320, 735, 72, kAltoCelda, o.tiempoExigido});
@@ -207,10 +320,15 @@ struct CeldasL4 {
     std::string altura, area, alfa, total;
 };
 
+// The required coefficient reads as on the summary page; the total is the product of the area and the
+// coefficient as they are shown, so that the line can be checked by hand.
 CeldasL4 ValoresL4(const Recinto& r) {
     const float areaTecho = r.Ancho * r.Largo;
-    const float total = areaTecho * r.AlphaExigido;
-    return {R(r.Alto, 2), R(areaTecho, 2), R(r.AlphaExigido, 2), R(total, 2)};
+    std::string area = R(areaTecho, 2);
+    std::string alfa =
+        FormatoFrenteALimite(r.AlphaTecho, 2, r.AlphaExigido, 2, Exigencia::Minimo, r.Cumple).limite;
+    std::string total = ProductoMostrado(area, alfa, 2);
+    return {R(r.Alto, 2), std::move(area), std::move(alfa), std::move(total)};
 }
 
 } // namespace
@@ -236,7 +354,7 @@ std::vector<TextoMarcador> MarcadoresFichaGeneral(const EstadoPrograma& estado) 
     const Recinto& r = estado.Recinto;
     std::vector<TextoMarcador> m;
     m.push_back({16, r.NombreTipo});
-    m.push_back({17, FormatoG(r.Volumen)});
+    m.push_back({17, FormatoVolumen(r.Volumen)});
     const auto escribeFilas = [&m](const std::vector<FilaFicha>& filas, int primero, int cuarta) {
         int n = primero;
         for (std::size_t f = 0; f < filas.size(); ++f) {
@@ -247,25 +365,31 @@ std::vector<TextoMarcador> MarcadoresFichaGeneral(const EstadoPrograma& estado) 
         }
     };
     escribeFilas(FilasSuelo(r), 18, 126);
-    escribeFilas(FilasTecho(estado, FormaTexto::Documento), 39, 147);
+    escribeFilas(FilasTecho(estado), 39, 147);
     escribeFilas(FilasParedes(r), 60, 0);
+    const OtrasCeldas o = Otras(estado);
     if (ConButacas(r)) {
         m.push_back({102, "Butacas"});
-        m.push_back({103, r.MaterialButacas});
-        m.push_back({104, std::to_string(r.NumeroButacas)});
-        m.push_back({109, TotalButacas(r)});
+        m.push_back({103, o.tipoButacas});
+        m.push_back({104, o.numeroButacas});
+        m.push_back({109, o.totalButacas});
     }
-    if (HayAbsorcionAire(r))
-        m.push_back({118, R(r.Volumen * 0.024, 2)});
-    m.push_back({119, R(r.AbsorcionFinal, 1)});
-    m.push_back({120, TiempoResultante(r, 2)});
+    if (!o.aire.empty())
+        m.push_back({118, o.aire});
+    m.push_back({119, o.absorcion});
     if (r.Tipo == kTipoZonaComun) {
-        m.push_back({121, R(static_cast<double>(r.AbsorcionPorVolumenFinal) * r.Volumen, 1)});
-        m.push_back({122, FormatoG(r.Volumen * 0.2)});
+        m.push_back({121, o.absorcionComparada});
+        m.push_back({122, o.absorcionExigida});
     } else {
-        m.push_back({123, TiempoResultante(r, 1)});
-        m.push_back({124, FormatoG(r.TiempoExigido)});
+        m.push_back({120, o.tiempo});
+        m.push_back({123, o.tiempo});
+        m.push_back({124, o.tiempoExigido});
     }
+    m.push_back({168, o.suma});
+    if (!o.coeficiente.empty())
+        m.push_back({169, o.coeficiente});
+    if (!o.notaPlaca.empty())
+        m.push_back({170, o.notaPlaca});
     return m;
 }
 

@@ -18,11 +18,12 @@ namespace kai {
 using FilaFicha = std::array<std::string, 7>;
 inline constexpr int kFilasPorSuperficie = 6;
 
-// The filled rows of each surface, at most six, in the order the form lists them. The ceiling starts
-// with the chosen product and the standard board; the board's absorption differs between the screen and
-// the document.
+// The filled rows of each surface, in the order the form lists them, the same on screen and in the
+// document. Each row's absorption is the term the calculation adds (area × αm in single precision). The
+// ceiling starts with the chosen product and the plain standard board, which the calculation counts as
+// absorbing nothing. A surface with more than six rows shows five and a sixth that sums the rest.
 std::vector<FilaFicha> FilasSuelo(const Recinto& r);
-std::vector<FilaFicha> FilasTecho(const EstadoPrograma& estado, FormaTexto forma);
+std::vector<FilaFicha> FilasTecho(const EstadoPrograma& estado);
 std::vector<FilaFicha> FilasParedes(const Recinto& r);
 
 // The chosen product's catalogue record (through IndiceSeleccion), or nullptr when the index does not
@@ -53,9 +54,11 @@ std::vector<CeldaFicha> CeldasFichaSimplificado(const EstadoPrograma& estado);
 int FilaSimplificado(std::int16_t tipo);
 
 // The texts of the data sheet in the document, in writing order: form L.3 (bookmarks 16 to 124, floor
-// rows 4 to 6 at 126 to 146, ceiling rows 4 to 6 at 147 to 167) when the method is general, otherwise
-// form L.4 (bookmarks 16 to 25). Cells without a value are left out: their bookmarks keep the template's
-// content.
+// rows 4 to 6 at 126 to 146, ceiling rows 4 to 6 at 147 to 167; 168 the sum of the absorptions, 169 the
+// safety coefficient that divides it, 170 the note on the plain board) when the method is general,
+// otherwise form L.4 (bookmarks 16 to 25). Cells without a value are left out: their bookmarks keep the
+// template's content. The figures are those of the screen's form: the rows, the seats and the air add up
+// to the sum, and the sum divided by k (with a product) to the resulting absorption.
 std::vector<TextoMarcador> MarcadoresFicha(const EstadoPrograma& estado);
 std::vector<TextoMarcador> MarcadoresFichaGeneral(const EstadoPrograma& estado);
 std::vector<TextoMarcador> MarcadoresFichaSimplificado(const EstadoPrograma& estado);

@@ -1,17 +1,14 @@
 #include "PaginasInforme.h"
 
+#include "acoustics/CalculoAvanzado.h"
+#include "acoustics/Soluciones.h"
 #include "model/FormatoNumeros.h"
 
 namespace kai {
 
 namespace {
 
-constexpr std::int16_t kTipoZonaComun = 7;
-
 std::string G(float x) {
-    return FormatoG(x);
-}
-std::string G(double x) {
     return FormatoG(x);
 }
 std::string R(double x, int n) {
@@ -28,89 +25,134 @@ Caso CasoDe(const Recinto& r) {
 
 const std::string kSangria = "       "; // room for the αm symbol
 
-std::string ExigenciaPantalla(const Recinto& r, bool paginaCompleta) {
+// What the page compares: the initial and final values of the case against their limit.
+struct Comparacion {
+    double inicial;
+    double final;
+    double limite;
+    Exigencia exigencia;
+};
+
+Comparacion ComparacionDe(const Recinto& r) {
     switch (CasoDe(r)) {
     case Caso::ZonaComun:
-        return "La absorción equivalente del recinto debe de ser mayor de  " +
-               R(r.AbsorcionPorVolumenExigida, 2) + " m-1.";
+        return {r.AbsorcionPorVolumen, r.AbsorcionPorVolumenFinal, r.AbsorcionPorVolumenExigida,
+                Exigencia::Minimo};
     case Caso::General:
-        return "Exigencia del código: El tiempo de reverberación del recinto debe de ser menor de " +
-               R(r.TiempoExigido, 1) + " s.";
+        return {r.TiempoInicial, r.TiempoFinal, r.TiempoExigido, Exigencia::Maximo};
+    case Caso::Simplificado:
+        break;
+    }
+    return {r.AlphaTecho, r.AlphaTechoFinal, r.AlphaExigido, Exigencia::Minimo};
+}
+
+// The requirement's limit and the initial and final values as a page writes them: never shown equal to
+// the limit, or on its complying side, when the verdict says otherwise. The final value is written
+// against the limit as the requirement line shows it.
+struct Cifras {
+    std::string limite, inicial, final;
+};
+
+Cifras CifrasDe(const Recinto& r, int decimalesLimite) {
+    const Comparacion c = ComparacionDe(r);
+    const TextosComparados t =
+        FormatoFrenteALimite(c.inicial, 2, c.limite, decimalesLimite, c.exigencia, r.Cumple);
+    return {t.limite, t.valor, FormatoFrenteALimite(c.final, 2, t.limite, c.exigencia, CumpleTratado(r))};
+}
+
+// On screen the required time reads with one decimal, as the code states it.
+Cifras CifrasPantalla(const Recinto& r) {
+    return CifrasDe(r, CasoDe(r) == Caso::General ? 1 : 2);
+}
+
+Cifras CifrasDocumento(const Recinto& r) {
+    return CifrasDe(r, 2);
+}
+
+std::string ExigenciaPantalla(const Recinto& r, bool paginaCompleta) {
+    const std::string limite = CifrasPantalla(r).limite;
+    switch (CasoDe(r)) {
+    case Caso::ZonaComun:
+        return "La absorción equivalente del recinto debe de ser mayor de  " + limite + " m-1.";
+    case Caso::General:
+        return "Exigencia del código: El tiempo de reverberación del recinto debe de ser menor de " + limite +
+               " s.";
     case Caso::Simplificado:
         break;
     }
     return (paginaCompleta ? kSangria : std::string{}) +
-           "El coeficiente de absorción acústica medio del techo debe de ser mayor de " +
-           R(r.AlphaExigido, 2) + ".";
+           "El coeficiente de absorción acústica medio del techo debe de ser mayor de " + limite + ".";
 }
 
 std::string InicialPantalla(const Recinto& r) {
+    const std::string valor = CifrasPantalla(r).inicial;
     switch (CasoDe(r)) {
     case Caso::ZonaComun:
-        return "Absorción equivalente del recinto: " + R(r.AbsorcionPorVolumen, 2) + " m-1.";
+        return "Absorción equivalente del recinto: " + valor + " m-1.";
     case Caso::General:
-        return "Tiempo de reverberación  en el recinto: " + R(r.TiempoInicial, 1) + " s.";
+        return "Tiempo de reverberación  en el recinto: " + valor + " s.";
     case Caso::Simplificado:
         break;
     }
-    return kSangria + "Coeficiente de absorción acústica medio del techo) : " + R(r.AlphaTecho, 2) + ".";
+    return kSangria + "Coeficiente de absorción acústica medio del techo) : " + valor + ".";
 }
 
 std::string FinalPantalla(const Recinto& r) {
+    const std::string valor = CifrasPantalla(r).final;
     switch (CasoDe(r)) {
     case Caso::ZonaComun:
-        return "Absorción equivalente del recinto final: " + R(r.AbsorcionPorVolumenFinal, 2) + " m-1.";
+        return "Absorción equivalente del recinto final: " + valor + " m-1.";
     case Caso::General:
-        return "Tiempo de reverberación en el recinto final: " + R(r.TiempoFinal, 2) + " s.";
+        return "Tiempo de reverberación en el recinto final: " + valor + " s.";
     case Caso::Simplificado:
         break;
     }
-    return kSangria + "Coeficiente de absorción acústica medio del techo: " + R(r.AlphaTechoFinal, 2) + ".";
+    return kSangria + "Coeficiente de absorción acústica medio del techo: " + valor + ".";
 }
 
 std::string ExigenciaDocumento(const Recinto& r) {
+    const std::string limite = CifrasDocumento(r).limite;
     switch (CasoDe(r)) {
     case Caso::ZonaComun:
-        return "La absorción equivalente del recinto debe de ser mayor de  " +
-               R(r.AbsorcionPorVolumenExigida, 2) + " m-1.";
+        return "La absorción equivalente del recinto debe de ser mayor de  " + limite + " m-1.";
     case Caso::General:
-        return "El tiempo de reverberación del recinto debe de ser menor de " + R(r.TiempoExigido, 2) +
-               " segundos.";
+        return "El tiempo de reverberación del recinto debe de ser menor de " + limite + " segundos.";
     case Caso::Simplificado:
         break;
     }
-    return "El coeficiente de absorción acústica medio del techo debe de ser mayor de " +
-           R(r.AlphaExigido, 2) + ".";
+    return "El coeficiente de absorción acústica medio del techo debe de ser mayor de " + limite + ".";
 }
 
 std::string InicialDocumento(const Recinto& r, bool paginaCompleta) {
+    const std::string valor = CifrasDocumento(r).inicial;
     switch (CasoDe(r)) {
     case Caso::ZonaComun:
         return (paginaCompleta ? "Absorción equivalente inicial del recinto: "
                                : "Absorción equivalente del recinto: ") +
-               R(r.AbsorcionPorVolumen, 2) + " m-1.";
+               valor + " m-1.";
     case Caso::General:
         return (paginaCompleta ? "Tiempo de reverberación inicial en el recinto: "
                                : "Tiempo de reverberación  en el recinto: ") +
-               R(r.TiempoInicial, 2) + " segundos.";
+               valor + " segundos.";
     case Caso::Simplificado:
         break;
     }
     return (paginaCompleta ? "Coeficiente de absorción acústica medio inicial del techo) : "
                            : "Coeficiente de absorción acústica medio del techo) : ") +
-           R(r.AlphaTecho, 2) + ".";
+           valor + ".";
 }
 
 std::string FinalDocumento(const Recinto& r) {
+    const std::string valor = CifrasDocumento(r).final;
     switch (CasoDe(r)) {
     case Caso::ZonaComun:
-        return "Absorción equivalente del recinto final: " + R(r.AbsorcionPorVolumenFinal, 2) + " m-1.";
+        return "Absorción equivalente del recinto final: " + valor + " m-1.";
     case Caso::General:
-        return "Tiempo de reverberación en el recinto final: " + R(r.TiempoFinal, 2) + " segundos.";
+        return "Tiempo de reverberación en el recinto final: " + valor + " segundos.";
     case Caso::Simplificado:
         break;
     }
-    return "Coeficiente de absorción acústica medio del techo: " + R(r.AlphaTechoFinal, 2) + ".";
+    return "Coeficiente de absorción acústica medio del techo: " + valor + ".";
 }
 
 std::string Unidad(FormaTexto forma) {
@@ -143,7 +185,8 @@ void Descripcion(std::vector<LineaPagina>& l, const Recinto& r) {
     l.push_back({"lblAncho", 88, 144, kAnchoLinea, kAltoLinea, "Ancho: " + G(r.Ancho) + " m."});
     l.push_back({"lblLargo", 88, 160, kAnchoLinea, kAltoLinea, "Largo: " + G(r.Largo) + " m."});
     l.push_back({"lblAlto", 88, 176, kAnchoLinea, kAltoLinea, "Alto:  " + G(r.Alto) + " m."});
-    l.push_back({"lblVolumen", 88, 192, kAnchoLinea, kAltoLinea, "Volumen : " + G(r.Volumen) + " m3."});
+    l.push_back(
+        {"lblVolumen", 88, 192, kAnchoLinea, kAltoLinea, "Volumen : " + FormatoVolumen(r.Volumen) + " m3."});
     l.push_back(
         {"lblFormaRecinto", 88, 208, kAnchoLinea, kAltoLinea, "Forma del recinto: Prismática o asemejable."});
     l.push_back(
@@ -291,7 +334,7 @@ std::vector<TextoMarcador> MarcadoresInformeCompleto(const EstadoPrograma& estad
         {1, G(r.Ancho)},
         {2, G(r.Largo)},
         {3, G(r.Alto)},
-        {4, G(r.Volumen)},
+        {4, FormatoVolumen(r.Volumen)},
         {5, r.NombreTipo},
         {6, r.MetodoGeneral ? "Método general." : "Método simplificado."},
         {7, ExigenciaDocumento(r)},
@@ -312,7 +355,7 @@ std::vector<TextoMarcador> MarcadoresInformeSimple(const EstadoPrograma& estado)
         {1, G(r.Ancho)},
         {2, G(r.Largo)},
         {3, G(r.Alto)},
-        {4, G(r.Volumen)},
+        {4, FormatoVolumen(r.Volumen)},
         {5, r.NombreTipo},
         {6, r.MetodoGeneral ? "Método general." : "Método simplificado."},
         {7, ExigenciaDocumento(r)},

@@ -41,6 +41,27 @@ struct EscritorCadena : pugi::xml_writer {
     }
 };
 
+// zlib's own default level: libzip would otherwise deflate at 9, the slowest, for a hardly smaller file.
+constexpr zip_uint32_t kNivelZlibPorDefecto = 6;
+
+// PNG, JPEG and GIF pictures are compressed already: deflating them again costs time and saves nothing.
+bool ImagenComprimida(const std::string& parte) {
+    const auto punto = parte.rfind('.');
+    if (punto == std::string::npos)
+        return false;
+    std::string extension = parte.substr(punto + 1);
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    return extension == "png" || extension == "jpg" || extension == "jpeg" || extension == "gif";
+}
+
+bool FijaCompresion(zip_t* zip, zip_int64_t indice, const std::string& parte) {
+    const auto i = static_cast<zip_uint64_t>(indice);
+    if (ImagenComprimida(parte))
+        return zip_set_file_compression(zip, i, ZIP_CM_STORE, 0) == 0;
+    return zip_set_file_compression(zip, i, ZIP_CM_DEFLATE, kNivelZlibPorDefecto) == 0;
+}
+
 std::string Serializa(const pugi::xml_document& doc) {
     EscritorCadena escritor;
     doc.save(escritor, "", pugi::format_raw, pugi::encoding_utf8);
@@ -136,6 +157,7 @@ struct DocumentoWord::Datos {
     std::string ruta;
     bool abierto = false;
     std::string error;
+    int errorSistema = 0;
 
     pugi::xml_document documento;
     pugi::xml_document relaciones;
@@ -468,6 +490,10 @@ const std::string& DocumentoWord::Error() const {
     return d_->error;
 }
 
+int DocumentoWord::ErrorSistema() const {
+    return d_->errorSistema;
+}
+
 int DocumentoWord::NumeroMarcadores() const {
     return static_cast<int>(d_->marcadores.size());
 }
@@ -697,16 +723,29 @@ bool DocumentoWord::Guarda() {
         partes.emplace_back(m.nombre, m.contenido);
     bool bien = true;
     for (const auto& [nombre, contenido] : partes) {
+        // A part overwritten in place keeps the method of the entry it replaces, and libzip then deflates
+        // it at level 9 whatever level is asked: the old entry goes and the part is added anew.
+        const zip_int64_t anterior = zip_name_locate(zip, nombre.c_str(), 0);
+        if (anterior >= 0 && zip_delete(zip, static_cast<zip_uint64_t>(anterior)) != 0) {
+            bien = false;
+            break;
+        }
         zip_source_t* fuente = zip_source_buffer(zip, contenido.data(), contenido.size(), 0);
-        const zip_int64_t indice =
-            fuente ? zip_file_add(zip, nombre.c_str(), fuente, ZIP_FL_OVERWRITE | ZIP_FL_ENC_UTF_8) : -1;
+        const zip_int64_t indice = fuente ? zip_file_add(zip, nombre.c_str(), fuente, ZIP_FL_ENC_UTF_8) : -1;
         if (indice < 0) {
             zip_source_free(fuente);
             bien = false;
             break;
         }
+        if (!FijaCompresion(zip, indice, nombre)) {
+            bien = false;
+            break;
+        }
     }
+    d_->errorSistema = 0;
     if (!bien || zip_close(zip) != 0) {
+        if (zip_error_system_type(zip_get_error(zip)) == ZIP_ET_SYS)
+            d_->errorSistema = zip_error_code_system(zip_get_error(zip));
         d_->error = "No se puede escribir el documento " + d_->ruta + " (" + zip_strerror(zip) +
                     "). Compruebe que la carpeta admite escritura y que el documento no está abierto en "
                     "otro programa.";

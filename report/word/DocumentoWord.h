@@ -66,6 +66,8 @@ public:
     void Cierra();
 
     const std::string& Error() const;
+    // The system's error number (errno) behind the last failed Guarda, 0 when it was not the system's.
+    int ErrorSistema() const;
 
 private:
     struct Datos;

@@ -6,8 +6,10 @@
 #include "report/PaginasInforme.h"
 #include "report/word/DocumentoWord.h"
 
+#include <cerrno>
 #include <filesystem>
 #include <random>
+#include <system_error>
 
 namespace fs = std::filesystem;
 
@@ -47,6 +49,31 @@ ResultadoInforme Falla(std::string mensaje) {
     return r;
 }
 
+// Why a write into the target's folder failed, as the user can act on it.
+std::string MotivoEscritura(const std::error_code& ec) {
+    bool sinEspacio = ec == std::errc::no_space_on_device;
+#ifdef EDQUOT
+    sinEspacio = sinEspacio || ec == std::error_code(EDQUOT, std::generic_category());
+#endif
+    if (sinEspacio)
+        return "No queda espacio libre en el disco. Libere espacio o guarde el informe en otro disco.";
+    if (ec == std::errc::read_only_file_system)
+        return "El disco es de solo lectura.";
+    if (ec == std::errc::permission_denied || ec == std::errc::operation_not_permitted)
+        return "La carpeta no admite escritura.";
+    return "Compruebe que la carpeta existe y admite escritura.";
+}
+
+// A file the user protected against writing is not replaced behind their back.
+bool SoloLectura(const fs::path& ruta) {
+    std::error_code ec;
+    const fs::file_status estado = fs::status(ruta, ec);
+    if (ec || !fs::is_regular_file(estado))
+        return false;
+    constexpr auto escritura = fs::perms::owner_write | fs::perms::group_write | fs::perms::others_write;
+    return (estado.permissions() & escritura) == fs::perms::none;
+}
+
 } // namespace
 
 ResultadoInforme EscribeInforme(const std::string& carpetaPrograma, const DatosInformeWord& datos,
@@ -60,13 +87,27 @@ ResultadoInforme EscribeInforme(const std::string& carpetaPrograma, const DatosI
         return Falla("No se encuentra la plantilla del informe " + RutaRelativa({"Datos", nombre}) +
                      ". Vuelva a instalar el programa.");
 
+    if (SoloLectura(final))
+        return Falla(
+            "El documento " + TextoDe(final) +
+            " es de solo lectura y no se reemplaza. Guarde el informe con otro nombre o quite antes la "
+            "protección contra escritura del documento.");
+
+    // A short name of its own: the folder's limit on names (255 bytes) must leave room for the longest
+    // name the user may choose, and libzip writes through a further temporary named after this one.
     std::mt19937 azar{std::random_device{}()};
-    const fs::path temporal = final.parent_path() / ("." + TextoDe(final.filename()) + "." +
-                                                     std::to_string(azar() % 100000) + ".tmp");
-    const std::string enDestino =
-        " en " + TextoDe(final.parent_path()) + ". Compruebe que la carpeta existe y admite escritura.";
-    if (!fs::copy_file(plantilla, temporal, fs::copy_options::overwrite_existing, ec))
-        return Falla("No se puede escribir el informe" + enDestino);
+    const fs::path temporal =
+        final.parent_path() / (".kai-" + std::to_string(100000 + azar() % 900000) + ".tmp");
+    const std::string enDestino = "No se puede escribir el informe en " + TextoDe(final.parent_path()) + ". ";
+    if (!fs::copy_file(plantilla, temporal, fs::copy_options::overwrite_existing, ec)) {
+        std::error_code e;
+        fs::remove(temporal, e); // a copy cut short by a full disk
+        // A copy cut short by a full disk may end in a mere input/output error: the free space tells.
+        const auto tamano = fs::file_size(plantilla, e);
+        if (!e && fs::space(final.parent_path(), e).available < tamano && !e)
+            ec = std::make_error_code(std::errc::no_space_on_device);
+        return Falla(enDestino + MotivoEscritura(ec));
+    }
     // An installed template may be read-only: the copy must not be.
     fs::permissions(temporal, fs::perms::owner_read | fs::perms::owner_write, fs::perm_options::add, ec);
 
@@ -103,8 +144,12 @@ ResultadoInforme EscribeInforme(const std::string& carpetaPrograma, const DatosI
         resultado.aviso = (resultado.aviso.empty() ? std::string() : resultado.aviso + "\n") + motivo +
                           " El informe se ha escrito sin el gráfico por bandas de octava.";
     }
-    if (!doc.Guarda())
-        return abandona(doc.Error());
+    if (!doc.Guarda()) {
+        const int numero = doc.ErrorSistema();
+        return abandona(numero != 0
+                            ? enDestino + MotivoEscritura(std::error_code(numero, std::generic_category()))
+                            : doc.Error());
+    }
     doc.Cierra();
     fs::rename(temporal, final, ec);
     if (ec) {

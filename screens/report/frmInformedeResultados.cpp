@@ -84,9 +84,11 @@ frmInformedeResultados::frmInformedeResultados(Marco& marco, QWidget* parent)
         imagen->setCursor(Qt::PointingHandCursor);
         return imagen;
     };
-    Picture1_ = vista("Picture1", QRect(496, 0, 224, 265));
-    Picture3_ = vista("Picture3", QRect(248, 0, 225, 265));
-    Picture2_ = vista("Picture2", QRect(0, 0, 225, 265));
+    // Each preview stands above the caption of its page number in the printed document: the summary
+    // page, the product's characteristics (only with a product), the data sheet.
+    Picture1_ = vista("Picture1", QRect(0, 0, 224, 265));
+    Picture2_ = vista("Picture2", QRect(248, 0, 225, 265));
+    Picture3_ = vista("Picture3", QRect(496, 0, 225, 265));
     Label2_ =
         Texto(pctContenedor_, "Label2", QStringLiteral("Informe resumen de resultados (pág. 1)"), {16, 280});
     Label3_ =
@@ -189,15 +191,16 @@ void frmInformedeResultados::Carga() {
     const Recinto& r = marco_.Estado().Recinto;
     PonMiniatura(Picture1_, miniaturas::kInforme);
     PonMiniatura(Picture3_, miniaturas::kFicha);
-    if (r.Cumple) { // two pages: data sheet, then summary page
+    if (r.Cumple) { // two pages: summary page, data sheet
         pctContenedor_->move(256, 88);
         Picture2_->hide();
         lblHojaCaracteristicas_->hide();
-        Picture1_->move(248, 0);
-        Picture3_->move(0, 0);
-    } else { // three pages: characteristics, data sheet, summary page
-        Picture1_->move(496, 0);
+        Picture1_->move(0, 0);
         Picture3_->move(248, 0);
+    } else { // three pages: summary page, characteristics, data sheet
+        Picture1_->move(0, 0);
+        Picture2_->move(248, 0);
+        Picture3_->move(496, 0);
         pctContenedor_->move(160, 88);
         Picture2_->show();
         lblHojaCaracteristicas_->show();

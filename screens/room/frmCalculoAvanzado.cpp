@@ -660,19 +660,19 @@ void frmCalculoAvanzado::CambioDimension(int campo) {
         if (!dimensionesPendientes_) {
             MarcaPaso(1, false);
             dimensionesPendientes_ = true;
-            txtVolumen_->setText(aQ(FormatoG(r.Volumen)));
+            txtVolumen_->setText(aQ(FormatoVolumen(r.Volumen)));
             --e.PasosCompletados;
         }
     }
     if (valido && r.Volumen != 0.0) {
         MarcaPaso(1, true);
-        txtVolumen_->setText(aQ(FormatoG(r.Volumen)));
+        txtVolumen_->setText(aQ(FormatoVolumen(r.Volumen)));
         if (dimensionesPendientes_) {
             ++e.PasosCompletados;
             dimensionesPendientes_ = false;
         }
-        lblAtencion_->setText(QStringLiteral("El volúmen del recinto es de ") + TextoR(r.Volumen, 1) +
-                              QStringLiteral(" metros cúbicos."));
+        lblAtencion_->setText(QStringLiteral("El volúmen del recinto es de ") +
+                              aQ(FormatoVolumen(r.Volumen, 1)) + QStringLiteral(" metros cúbicos."));
     } else if (r.Volumen == 0.0 && !dimensionesPendientes_) {
         MarcaPaso(1, false);
         dimensionesPendientes_ = true;
@@ -873,25 +873,32 @@ void frmCalculoAvanzado::Calcula() {
         lblseg_->setText(QStringLiteral("m"));
         lblAlcuadrado_->setText(QStringLiteral("-1"));
         lblAlcuadrado_->show();
-        lblObjetivo_->setText(QStringLiteral("(Absorción exigida en el DB-HR = ") +
-                              TextoR(r.AbsorcionPorVolumenExigida, 2) + QStringLiteral(")"));
-        txtCalculos_->setText(TextoR(r.AbsorcionPorVolumen, 2));
+        const TextosComparados t = FormatoFrenteALimite(
+            r.AbsorcionPorVolumen, 2, r.AbsorcionPorVolumenExigida, 2, Exigencia::Minimo, r.Cumple);
+        lblObjetivo_->setText(QStringLiteral("(Absorción exigida en el DB-HR = ") + aQ(t.limite) +
+                              QStringLiteral(")"));
+        txtCalculos_->setText(aQ(t.valor));
     } else if (r.MetodoGeneral) {
         lblcal2_->setText(QStringLiteral("Tiempo de Reverberación"));
         lblseg_->setText(QStringLiteral("seg"));
         lblAlcuadrado_->hide();
-        lblObjetivo_->setText(QStringLiteral("(Tiempo exigido en el DB-HR = ") + TextoG(r.TiempoExigido) +
+        // Two decimals, and more where fewer would show a failing time equal to the limit.
+        const TextosComparados t =
+            FormatoFrenteALimite(r.TiempoInicial, 2, r.TiempoExigido, 2, Exigencia::Maximo, r.Cumple);
+        lblObjetivo_->setText(QStringLiteral("(Tiempo exigido en el DB-HR = ") + aQ(t.limite) +
                               QStringLiteral(")"));
-        txtCalculos_->setText(TextoR(r.TiempoInicial, 1));
+        txtCalculos_->setText(aQ(t.valor));
     } else {
         lblcal2_->setText(QStringLiteral("Alpha del techo"));
         lblseg_->setText(QString());
         lblAlcuadrado_->hide();
-        lblObjetivo_->setText(QStringLiteral("(Alpha exigido en el DB-HR = ") + TextoR(r.AlphaExigido, 2) +
+        const TextosComparados t =
+            FormatoFrenteALimite(r.AlphaTecho, 2, r.AlphaExigido, 2, Exigencia::Minimo, r.Cumple);
+        lblObjetivo_->setText(QStringLiteral("(Alpha exigido en el DB-HR = ") + aQ(t.limite) +
                               QStringLiteral(")"));
-        txtCalculos_->setText(TextoR(r.AlphaTecho, 2));
+        txtCalculos_->setText(aQ(t.valor));
     }
-    txtVolumen_->setText(TextoR(r.Volumen, 1));
+    txtVolumen_->setText(aQ(FormatoVolumen(r.Volumen, 1)));
     cmdCumplimiento_->setText(r.Cumple ? QStringLiteral("Continuar")
                                        : QStringLiteral("Cumplimiento CTE DB-HR"));
     cmdCumplimiento_->setAccessibleName(cmdCumplimiento_->text());

@@ -11,17 +11,21 @@
 
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QEventLoop>
 #include <QFontMetrics>
+#include <QFutureWatcher>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QTimer>
 #include <QWheelEvent>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
@@ -107,6 +111,34 @@ QPixmap Marcador() {
     g.setBrush(QColor(0xE0, 0x1B, 0x1B));
     g.drawEllipse(QRectF(0.5, 0.5, 6, 8));
     return p;
+}
+
+// The search steps through the marked area half a square metre at a time, so a very large room takes a
+// while. It runs on a copy of the state on a worker thread while the window's thread goes on (painting,
+// timers), behind a busy window from a third of a second on; the copy, searched, becomes the state.
+ResultadoBusqueda BuscaSinBloquear(EstadoPrograma& estado, QWidget* dueno) {
+    auto copia = std::make_shared<EstadoPrograma>(estado);
+    QFutureWatcher<ResultadoBusqueda> vigia;
+    QEventLoop bucle;
+    QObject::connect(&vigia, &QFutureWatcher<ResultadoBusqueda>::finished, &bucle, &QEventLoop::quit);
+    vigia.setFuture(QtConcurrent::run([copia] { return BuscaSoluciones(*copia); }));
+    if (!vigia.isFinished()) {
+        QProgressDialog ocupado(QStringLiteral("Buscando la superficie mínima de cada producto..."),
+                                QString(), 0, 0, dueno);
+        ocupado.setObjectName(QStringLiteral("BusquedaEnCurso"));
+        ocupado.setWindowTitle(QStringLiteral("Un momento, por favor"));
+        ocupado.setWindowModality(Qt::ApplicationModal);
+        ocupado.setCancelButton(nullptr);
+        ocupado.setMinimumDuration(0);
+        ocupado.setAutoReset(false);
+        ocupado.setAutoClose(false);
+        ocupado.hide();
+        QTimer::singleShot(330, &ocupado, &QProgressDialog::show);
+        bucle.exec();
+    }
+    ResultadoBusqueda resultado = vigia.result();
+    estado = std::move(*copia);
+    return resultado;
 }
 
 } // namespace
@@ -355,7 +387,7 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
 
 void frmSolucionesProyecto::Carga() {
     EstadoPrograma& estado = marco_.Estado();
-    busqueda_ = BuscaSoluciones(estado);
+    busqueda_ = BuscaSinBloquear(estado, marco_.Propietario());
     const int n = busqueda_.error.empty() ? busqueda_.NumSoluciones : 0;
     VScroll1_->setRange(0, std::min(kDesplazamientoPorProducto * n, kDesplazamientoMaximo));
     QStringList nombres;

@@ -150,6 +150,50 @@ TEST(BuscaSoluciones, AlreadyCompliantRoomStopsAtTheSmallestPositiveArea) {
     EXPECT_NEAR(e.Soluciones[0].SuperficieMinima, 0.3f, 1e-4);
 }
 
+// A classroom of 3 000 × 3 000 × 3 m (27 000 000 m³, air term 648 000 m²), its whole ceiling marked, and a
+// product at 0,9: at 9 000 000 m² A = 648 000 + 8 100 000 and T = 4 320 000 / 8 748 000 = 0,494 s. Above
+// 2^23 m² (8 388 608) a half square metre is lost in single precision: the search tests every area that
+// single precision holds there (whole square metres up to 2^24) and still ends.
+EstadoPrograma SalaDeNueveMillones(float tiempoExigido) {
+    EstadoPrograma e;
+    Recinto& r = e.Recinto;
+    r.Tipo = 1;
+    r.MetodoGeneral = true;
+    r.CoefSeguridad = 1.0f;
+    r.Ancho = 3000.0f;
+    r.Largo = 3000.0f;
+    r.Alto = 3.0f;
+    r.Techo[0] = {0.02f, 0, 0, 0, 0, 0, 0, "Yeso", 9.0e6f, true};
+    Calcula(e);
+    r.TiempoExigido = tiempoExigido;
+    return e;
+}
+
+TEST(BuscaSoluciones, CeilingOfNineMillionSquareMetresEnds) {
+    {
+        // Any area passes a limit of 10 s, down to the smallest tested one, 0,5 m².
+        EstadoPrograma e = SalaDeNueveMillones(10.0f);
+        const auto resultado = BuscaSolucionesEnCatalogo(e, {Producto("P", 0.9f)});
+        ASSERT_EQ(resultado.NumSoluciones, 1);
+        EXPECT_EQ(e.Soluciones[0].SuperficieMinima, 0.5f);
+    }
+    {
+        // 0,51 s needs A ≥ 4 320 000 / 0,51 = 8 470 588, so P ≥ (8 470 588 − 648 000) / 0,9 = 8 691 764 m²,
+        // a whole number of square metres above 2^23: it passes and one square metre less fails.
+        EstadoPrograma e = SalaDeNueveMillones(0.51f);
+        const auto resultado = BuscaSolucionesEnCatalogo(e, {Producto("P", 0.9f)});
+        ASSERT_EQ(resultado.NumSoluciones, 1);
+        const float area = e.Soluciones[0].SuperficieMinima;
+        EXPECT_NEAR(area, 8691764.0f, 2.0f);
+        CopiaTrabajo c = ConstruyeCopiaTrabajo(e.Recinto, Producto("P", 0.9f));
+        EvaluaTratamiento(c, 9.0e6f - area, area);
+        EXPECT_TRUE(CumpleTratado(c.W));
+        EXPECT_EQ(resultado.TiempoFinalProducto[0], c.W.TiempoFinal);
+        EvaluaTratamiento(c, 9.0e6f - (area - 1.0f), area - 1.0f);
+        EXPECT_FALSE(CumpleTratado(c.W));
+    }
+}
+
 TEST(BuscaSoluciones, SixthCoveringMarkedPutsTheProductInTheSeventhSlot) {
     // Five unmarked coverings of 10 m² at 0,1 (5 m²) and 50 m² marked: the product on 50 m² at 0,7
     // counts in full: A = 5 + 35 + 6 + 2 + 7,2 = 55,2 m².

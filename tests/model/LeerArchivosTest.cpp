@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 #include <set>
 
 namespace kai {
@@ -31,10 +32,27 @@ TEST(LeeLista, SkipsAHeaderOfAnyLengthAndDecodesWindows1252) {
     EXPECT_EQ(lista.registros[1].AlphaMedio, 0.5f);
 }
 
-TEST(LeeLista, HeaderOnlyGivesAnEmptyList) {
-    const auto lista = LeeListaMateriales("Codigo;Nombre\r\n", kTecho);
-    EXPECT_TRUE(lista.Correcta());
-    EXPECT_TRUE(lista.registros.empty());
+// A UTF-8 file with accented letters is read as UTF-8; the same names in Windows-1252 give the same list.
+TEST(LeeLista, ReadsAValidUtf8FileAsUtf8) {
+    const auto utf8 = LeeListaTipos("C\xC3\xB3"
+                                    "digo\r\n1;Sala ac\xC3\xBA"
+                                    "stica \xE2\x82\xAC;0\r\n",
+                                    "Recintos.dat");
+    const auto ansi = LeeListaTipos("C\xF3"
+                                    "digo\r\n1;Sala ac\xFA"
+                                    "stica \x80;0\r\n",
+                                    "Recintos.dat");
+    ASSERT_TRUE(utf8.Correcta()) << utf8.error;
+    ASSERT_TRUE(ansi.Correcta()) << ansi.error;
+    EXPECT_EQ(utf8.registros.at(0).Nombre, "Sala acústica €");
+    EXPECT_EQ(ansi.registros, utf8.registros);
+    // One byte that is not UTF-8 makes the whole file Windows-1252.
+    const auto mezcla = LeeListaTipos("h\r\n1;ac\xC3\xBA"
+                                      "stica;0\r\n2;ca\xF1\xF3n;0\r\n",
+                                      "Recintos.dat");
+    ASSERT_TRUE(mezcla.Correcta()) << mezcla.error;
+    EXPECT_EQ(mezcla.registros.at(0).Nombre, "acÃºstica");
+    EXPECT_EQ(mezcla.registros.at(1).Nombre, "cañón");
 }
 
 TEST(LeeRevestimiento, ReadsEveryBandTheFlagAndTheMean) {
@@ -85,9 +103,14 @@ TEST(LeeProducto, LastFieldLosesItsSemicolons) {
     EXPECT_EQ(p.Detalle2, "Lana 40 mm");
 }
 
-TEST(LeeLista, AcceptsLfOnlyLinesAndTrailingEmptyLines) {
+TEST(LeeLista, AcceptsLfOnlyAndCrOnlyLinesAndTrailingEmptyLines) {
     const auto crlf = LeeListaMateriales("h\r\n" + kYeso, kTecho);
     const auto lf = LeeListaMateriales("h\n3;Enlucido de yeso;0,01;0,02;0,03;0,04;0,05;0,06;1\n", kTecho);
+    const auto cr = LeeListaMateriales(
+        "h\r" + kYeso.substr(0, kYeso.size() - 2) + "\r" + kYeso.substr(0, kYeso.size() - 2) + "\r", kTecho);
+    ASSERT_TRUE(cr.Correcta()) << cr.error;
+    ASSERT_EQ(cr.registros.size(), 2u);
+    EXPECT_EQ(cr.registros.at(1), crlf.registros.at(0));
     const auto vacias = LeeListaMateriales("h\r\n" + kYeso + "\r\n\r\n", kTecho);
     const auto sinFinal =
         LeeListaMateriales("h\r\n3;Enlucido de yeso;0,01;0,02;0,03;0,04;0,05;0,06;1", kTecho);
@@ -119,6 +142,36 @@ TEST(LeeLista, BadFilesNameTheFileAndTheLineAndGiveNoRecords) {
          kTecho + linea + "2: la marca de cubrible debe ser un solo carácter, «0» o «1», y se leyó «10»"},
         {"h\r\n4;Yeso;0,1;0,2\r\n", kTecho + linea + "2: falta el coeficiente a 500 Hz"},
         {"h\r\n" + kYeso + "\r\n" + kYeso, kTecho + linea + "3: la línea está vacía"},
+        {"", kTecho + linea + "1: el archivo está vacío"},
+        {"Codigo;Nombre\r\n",
+         kTecho + linea + "2: el archivo no tiene ningún registro tras la línea de cabecera"},
+        {"Codigo;Nombre\r\n\r\n",
+         kTecho + linea + "2: el archivo no tiene ningún registro tras la línea de cabecera"},
+        {"h\r\n" + kYeso + std::string("4;Ye\0so;0,1;0,2;0,3;0,4;0,5;0,6;1\r\n", 35),
+         kTecho + linea + "3: la línea contiene un carácter de control (U+0000) en la posición 5"},
+        {"h\r\n4;Yeso\x1B[2J;0,1;0,2;0,3;0,4;0,5;0,6;1\r\n",
+         kTecho + linea + "2: la línea contiene un carácter de control (U+001B) en la posición 7"},
+        {"h\r\n4;Yeso\x7F;0,1;0,2;0,3;0,4;0,5;0,6;1\r\n",
+         kTecho + linea + "2: la línea contiene un carácter de control (U+007F) en la posición 7"},
+        {"h\r\n4;Yeso\x81;0,1;0,2;0,3;0,4;0,5;0,6;1\r\n", // undefined in Windows-1252: a C1 control
+         kTecho + linea + "2: la línea contiene un carácter de control (U+0081) en la posición 7"},
+        {"h\r\n4;Ac\xC3\xBAstico\xC2\x85;0,1;0,2;0,3;0,4;0,5;0,6;1\r\n", // U+0085 in UTF-8
+         kTecho + linea + "2: la línea contiene un carácter de control (U+0085) en la posición 11"},
+        {"h\r\n4;Yeso;-0,5;0,2;0,3;0,4;0,5;0,6;1\r\n",
+         kTecho + linea + "2: el coeficiente a 125 Hz vale «-0,5», fuera del intervalo de 0 a 1,5"},
+        {"h\r\n4;Yeso;0,1;0,2;0,3;0,4;7,5;0,6;1\r\n",
+         kTecho + linea + "2: el coeficiente a 2000 Hz vale «7,5», fuera del intervalo de 0 a 1,5"},
+        {"h\r\n4;Yeso;0,1;0,2;0,3;0,4;0,5;300000000000000000000000000000000000000;1\r\n",
+         kTecho + linea +
+             "2: el coeficiente a 4000 Hz vale «300000000000000000000000000000000000000», fuera "
+             "del intervalo de 0 a 1,5"},
+        {"h\r\n4;Yeso;0,1;0,2;0,3;0,4;0,5;" + std::string(50, '9') + ";1\r\n",
+         kTecho + linea + "2: el coeficiente a 4000 Hz no es un número"},
+        {"h\r\n+-4;Yeso;0,1;0,2;0,3;0,4;0,5;0,6;1\r\n",
+         kTecho + linea + "2: el código no es un número entero"},
+        {"h\r\n4;Yeso;0,1;0,2;0,3;0,4;0,5;0,6;" + std::string(1000000, '1') + "\r\n",
+         kTecho + linea + "2: la marca de cubrible debe ser un solo carácter, «0» o «1», y se leyó «" +
+             std::string(40, '1') + "…»"},
     };
     for (const auto& c : casos) {
         const auto lista = LeeListaMateriales(c.bytes, kTecho);
@@ -137,6 +190,85 @@ TEST(LeeLista, MoreThan150RecordsIsRefused) {
     EXPECT_EQ(lista.error,
               kTecho + ", línea 152: el archivo tiene más de 150 registros y la lista no admite más");
     EXPECT_TRUE(lista.registros.empty());
+}
+
+TEST(LeeLista, ProductCoefficientsAreCheckedTooTheMeanIncluded) {
+    const std::string bien = "h\r\n7;KAI;Perforada;3;0,65;0,3;0,5;0,6;0,7;0,65;0,5;a;b\r\n";
+    EXPECT_TRUE(LeeListaProductos(bien, kCatalogo).Correcta());
+    EXPECT_EQ(
+        LeeListaProductos("h\r\n7;KAI;Perforada;3;1,6;0,3;0,5;0,6;0,7;0,65;0,5;a;b\r\n", kCatalogo).error,
+        kCatalogo + ", línea 2: el coeficiente medio vale «1,6», fuera del intervalo de 0 a 1,5");
+    EXPECT_EQ(
+        LeeListaProductos("h\r\n7;KAI;Perforada;3;0,6;0,3;0,5;0,6;0,7;0,65;-0,01;a;b\r\n", kCatalogo).error,
+        kCatalogo + ", línea 2: el coeficiente a 4000 Hz vale «-0,01», fuera del intervalo de 0 a 1,5");
+    // The bounds themselves are coefficients.
+    EXPECT_TRUE(LeeListaMateriales("h\r\n1;x;0;0;0;1,5;1,5;1,5;0\r\n", kTecho).Correcta());
+}
+
+TEST(Extracto, CutsLongTextsOnCharactersNotBytes) {
+    EXPECT_EQ(Extracto("corto"), "corto");
+    EXPECT_EQ(Extracto(std::string(40, 'x')), std::string(40, 'x'));
+    std::string largo;
+    for (int i = 0; i < 50; ++i)
+        largo += "ñ";
+    std::string esperado;
+    for (int i = 0; i < 40; ++i)
+        esperado += "ñ";
+    EXPECT_EQ(Extracto(largo), esperado + "…");
+}
+
+// Files that cannot be read as data: each names the file and why, and nothing aborts.
+class ArchivoIlegible : public ::testing::Test {
+protected:
+    void SetUp() override {
+        carpeta_ = std::filesystem::temp_directory_path() /
+                   ("kai_ilegible_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                    "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::remove_all(carpeta_);
+        std::filesystem::create_directories(carpeta_ / "Datos");
+        techo_ = carpeta_ / "Datos" / "Techo.dat";
+    }
+    void TearDown() override {
+        std::error_code ec;
+        std::filesystem::permissions(techo_, std::filesystem::perms::owner_all, ec);
+        std::filesystem::remove_all(carpeta_, ec);
+    }
+    std::string Error() const {
+        return CargaMateriales(NormalizaRutaPrograma(carpeta_.string()), ArchivoDatos::Techo).error;
+    }
+    void Escribe(const std::string& bytes) const { std::ofstream(techo_, std::ios::binary) << bytes; }
+
+    std::filesystem::path carpeta_, techo_;
+};
+
+TEST_F(ArchivoIlegible, AFolderInPlaceOfTheFile) {
+    std::filesystem::create_directory(techo_);
+    EXPECT_EQ(Error(), kTecho + ": no se puede leer el archivo (es una carpeta)");
+}
+
+TEST_F(ArchivoIlegible, ALinkToADevice) {
+    std::filesystem::create_symlink("/dev/zero", techo_);
+    EXPECT_EQ(Error(), kTecho + ": no se puede leer el archivo (no es un archivo normal, sino un dispositivo "
+                                "u otro objeto del sistema)");
+}
+
+TEST_F(ArchivoIlegible, AFileOverFourMegabytesIsNotRead) {
+    Escribe("h\r\n" + std::string(kMaxBytesArchivo, 'x'));
+    EXPECT_EQ(Error(), kTecho + ": no se puede leer el archivo (ocupa más de 4 MB, mucho más que cualquier "
+                                "archivo de datos del programa)");
+}
+
+TEST_F(ArchivoIlegible, AFileWithoutReadPermission) {
+    Escribe("h\r\n" + kYeso);
+    std::filesystem::permissions(techo_, std::filesystem::perms::none);
+    if (std::ifstream(techo_).good())
+        GTEST_SKIP() << "quien ejecuta la prueba puede leer cualquier archivo (root)";
+    EXPECT_EQ(Error(), kTecho + ": no se puede leer el archivo (no hay permiso para leerlo)");
+}
+
+TEST_F(ArchivoIlegible, AnEmptyFileIsRefused) {
+    Escribe("");
+    EXPECT_EQ(Error(), kTecho + ", línea 1: el archivo está vacío");
 }
 
 TEST(CargaLista, MissingFileIsReported) {

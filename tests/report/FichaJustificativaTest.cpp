@@ -66,23 +66,23 @@ TEST(FichaGeneral, TreatedClassroom_EveryBookmarkOfTheDocument) {
         {43, "0,55"},
         {44, "0,62"},
         {45, "7,44"},
-        // ceiling row 2, the standard board: 40 × 0,013 = 0,52 in the document
-        {46, "Placa de Veltor(r) tipo N"},
+        // ceiling row 2, the standard board, absorbing nothing as the search counts it
+        {46, "Placa de Veltor(r) tipo N ⁽²⁾"},
         {47, "40"},
-        {48, "0,02"},
+        {48, "0"},
         {49, "0"},
-        {50, "0,02"},
-        {51, "0,013"},
-        {52, "0,52"},
-        // the replaced plasterboard is not listed; walls from 60: 80,5 × 0,03 = 2,415; 20,25 × 0,123 =
-        // 2,49075
+        {50, "0"},
+        {51, "0"},
+        {52, "0"},
+        // the replaced plasterboard is not listed; walls from 60: 80,5 × 0,03 = 2,415, a tie that goes
+        // to the even 2,42; 20,25 × 0,123 = 2,49075
         {60, "Enlucido de yeso"},
         {61, "80,5"},
         {62, "0,02"},
         {63, "0,03"},
         {64, "0,04"},
         {65, "0,03"},
-        {66, "2,41"},
+        {66, "2,42"},
         {67, "Vidrio"},
         {68, "20,25"},
         {69, "0,18"},
@@ -90,9 +90,14 @@ TEST(FichaGeneral, TreatedClassroom_EveryBookmarkOfTheDocument) {
         {71, "0,07"},
         {72, "0,123"},
         {73, "2,49"},
-        {119, "42,8"},
-        {120, "0,7"},
-        {123, "0,7"},
+        // 0,88 + 7,44 + 0 + 2,42 + 2,49 = 13,23, divided by k = 1
+        {168, "13,23"},
+        {169, "1"},
+        {119, "13,23"},
+        {170,
+         "⁽²⁾ Placa lisa Veltor(r) tipo N: su absorción se desprecia (α = 0), del lado de la seguridad."},
+        {120, "0,68"},
+        {123, "0,68"},
         {124, "0,7"},
     };
     EXPECT_EQ(Mapa(MarcadoresFicha(e)), esperado);
@@ -105,12 +110,16 @@ TEST(FichaGeneral, TreatedClassroom_ScreenCells) {
     EXPECT_EQ(Celda(celdas, "lblVolumen").texto, "182");
     EXPECT_EQ(Celda(celdas, "lblTecho", 0).texto, "Veltor® KAI Punto 8/18");
     EXPECT_EQ(Celda(celdas, "AbsorcionTecho", 0).texto, "7,44");
-    EXPECT_EQ(Celda(celdas, "lblTecho", 1).texto, "Placa de Veltor(r) tipo N");
-    EXPECT_EQ(Celda(celdas, "AbsorcionTecho", 1).texto, "0,53"); // 40 × 0,0133 = 0,532 on screen
+    EXPECT_EQ(Celda(celdas, "lblTecho", 1).texto, "Placa de Veltor(r) tipo N ⁽²⁾");
+    EXPECT_EQ(Celda(celdas, "alfaTecho", 1).texto, "0");
+    EXPECT_EQ(Celda(celdas, "AbsorcionTecho", 1).texto, "0");
     EXPECT_EQ(Celda(celdas, "lblTecho", 2).texto, "");
-    EXPECT_EQ(Celda(celdas, "lblAbsorcion").texto, "42,8");
-    EXPECT_EQ(Celda(celdas, "lblTiempoFinal1").texto, "0,7");
-    EXPECT_EQ(Celda(celdas, "lblTiempoFinal2").texto, "0,7");
+    EXPECT_EQ(Celda(celdas, "lblSumaAbsorcion").texto, "13,23");
+    EXPECT_EQ(Celda(celdas, "lblCoefSeguridad").texto, "1");
+    EXPECT_EQ(Celda(celdas, "lblAbsorcion").texto, "13,23");
+    EXPECT_NE(Celda(celdas, "lblNotaPlaca").texto, "");
+    EXPECT_EQ(Celda(celdas, "lblTiempoFinal1").texto, "0,68");
+    EXPECT_EQ(Celda(celdas, "lblTiempoFinal2").texto, "0,68");
     EXPECT_EQ(Celda(celdas, "lblTiempoExigido").texto, "0,7");
     for (const char* vacia :
          {"lblTipoButacas", "lblNumeroButacas", "lblAbsorcionButacasTotal", "lblAbsorcionAire",
@@ -118,7 +127,7 @@ TEST(FichaGeneral, TreatedClassroom_ScreenCells) {
         EXPECT_EQ(Celda(celdas, vacia).texto, "") << vacia;
 
     // Six rows of seven cells for each surface, the unused ones empty; the first walls name is narrower.
-    EXPECT_EQ(celdas.size(), 2u + 3u * 42u + 14u);
+    EXPECT_EQ(celdas.size(), 2u + 3u * 42u + 17u);
     EXPECT_EQ(Celda(celdas, "lblSuelo", 5).y, 242);
     EXPECT_EQ(Celda(celdas, "alfaTecho", 3).x, 448);
     EXPECT_EQ(Celda(celdas, "alfaTecho", 3).y, 307);
@@ -132,18 +141,18 @@ TEST(FichaGeneral, TreatedClassroom_ScreenCells) {
 TEST(FichaGeneral, WholeCeilingNoBoard_CoveringsFromRowTwo) {
     EstadoPrograma e = AulaTratada(52.0f, 0.0f);
     e.Recinto.Techo[1] = Cubierta("Lucernario", 0.5f, 0.04f, 0.03f, 0.02f, 0.03f);
-    const auto filas = FilasTecho(e, FormaTexto::Pantalla);
+    const auto filas = FilasTecho(e);
     ASSERT_EQ(filas.size(), 2u);
     EXPECT_EQ(filas[0], (FilaFicha{"Veltor® KAI Punto 8/18", "52", "0,7", "0,6", "0,55", "0,62", "32,24"}));
     EXPECT_EQ(filas[1], (FilaFicha{"Lucernario", "0,5", "0,04", "0,03", "0,02", "0,03",
-                                   "0,01"})); // 0,5 × 0,03 = 0,01499…
+                                   "0,02"})); // 0,5 × 0,03 = 0,015: a tie, to the even 0,02
 }
 
 TEST(FichaGeneral, CompliantRoom_ListsMarkedCeilingCoverings) {
     EstadoPrograma e = Aula();
     e.Recinto.Cumple = true;
     e.Recinto.Techo[1] = Cubierta("Lucernario", 0.5f, 0.04f, 0.03f, 0.02f, 0.03f, false);
-    const auto filas = FilasTecho(e, FormaTexto::Documento);
+    const auto filas = FilasTecho(e);
     ASSERT_EQ(filas.size(), 2u);
     EXPECT_EQ(filas[0][0], "Placa de yeso"); // marked, listed anyway
     EXPECT_EQ(filas[0][6], "2,76");          // 52 × 0,053 = 2,756
@@ -153,7 +162,7 @@ TEST(FichaGeneral, CompliantRoom_ListsMarkedCeilingCoverings) {
 TEST(FichaGeneral, ProductWithoutCatalogueRecord_CoefficientsLeftEmpty) {
     EstadoPrograma e = AulaTratada(52.0f, 0.0f);
     e.IndiceSeleccion = 9; // beyond the two entries of the catalogue
-    const auto filas = FilasTecho(e, FormaTexto::Pantalla);
+    const auto filas = FilasTecho(e);
     ASSERT_EQ(filas.size(), 1u);
     EXPECT_EQ(filas[0], (FilaFicha{"Veltor® KAI Punto 8/18", "52", "", "", "", "", ""}));
 }
@@ -174,7 +183,8 @@ TEST(FichaGeneral, SeatsRoom_SeatBlockOnlyInTheSeatsRow) {
     EXPECT_EQ(Celda(celdas, "lblSuelo", 1).texto, "Tarima");
     EXPECT_EQ(Celda(celdas, "AbsorcionSuelo", 1).texto, "0,77");
     EXPECT_EQ(Celda(celdas, "lblSuelo", 2).texto, "");
-    EXPECT_EQ(Celda(celdas, "lblTipoButacas").texto, "Butaca tapizada en tela");
+    // The seat block's area and αm make its total checkable: 30 × 0,6 = 18.
+    EXPECT_EQ(Celda(celdas, "lblTipoButacas").texto, "Butaca tapizada en tela (30 m² · αm 0,6)");
     EXPECT_EQ(Celda(celdas, "lblNumeroButacas").texto, "120");
     EXPECT_EQ(Celda(celdas, "lblAbsorcionButacasTotal").texto, "18"); // (0,5 + 0,6 + 0,7) / 3 × 30
     EXPECT_EQ(Celda(celdas, "lblalfa1000Butacas").texto, "");
@@ -184,21 +194,24 @@ TEST(FichaGeneral, SeatsRoom_SeatBlockOnlyInTheSeatsRow) {
     EXPECT_EQ(m.at(25), "Tarima");
     EXPECT_EQ(m.count(32), 0u);
     EXPECT_EQ(m.at(102), "Butacas");
-    EXPECT_EQ(m.at(103), "Butaca tapizada en tela");
+    EXPECT_EQ(m.at(103), "Butaca tapizada en tela (30 m² · αm 0,6)");
     EXPECT_EQ(m.at(104), "120");
     EXPECT_EQ(m.at(109), "18");
     for (int vacio = 105; vacio <= 108; ++vacio)
         EXPECT_EQ(m.count(vacio), 0u) << vacio;
 }
 
-TEST(FichaGeneral, MoreThanSixEntries_FirstSixRows) {
+// Every covering counts in the calculation, so the sixth row of a surface with seven sums the last two.
+TEST(FichaGeneral, MoreThanSixEntries_SixthRowHoldsTheRest) {
     EstadoPrograma e = Aula();
     const char* nombres[] = {"S0", "S1", "S2", "S3", "S4", "S5", "S6"};
     for (std::size_t i = 0; i < 7; ++i)
-        e.Recinto.Suelo[i] = Cubierta(nombres[i], 2.0f);
+        e.Recinto.Suelo[i] = Cubierta(nombres[i], 2.0f + static_cast<float>(i), 0, 0, 0, 0.1f);
     const auto filas = FilasSuelo(e.Recinto);
     ASSERT_EQ(filas.size(), 6u);
-    EXPECT_EQ(filas[5][0], "S5");
+    EXPECT_EQ(filas[4][0], "S4");
+    // 7 m² × 0,1 + 8 m² × 0,1
+    EXPECT_EQ(filas[5], (FilaFicha{"Otros 2 acabados", "15", "", "", "", "", "1,5"}));
     e.Recinto.Suelo[2].Nombre.clear(); // an unnamed entry is skipped, so the seventh now fits
     const auto sinHueco = FilasSuelo(e.Recinto);
     ASSERT_EQ(sinHueco.size(), 6u);
@@ -221,7 +234,7 @@ TEST(FichaGeneral, BookmarkNumbering_FourthFloorAndCeilingRows) {
     std::vector<int> esperado = {16, 17};
     for (const auto& tramo : {Serie(18, 38), Serie(126, 139), Serie(39, 59), Serie(147, 153), Serie(60, 66)})
         esperado.insert(esperado.end(), tramo.begin(), tramo.end());
-    esperado.insert(esperado.end(), {119, 120, 123, 124});
+    esperado.insert(esperado.end(), {119, 120, 123, 124, 168});
     const auto m = MarcadoresFichaGeneral(e);
     EXPECT_EQ(Numeros(m), esperado);
     EXPECT_EQ(Mapa(m).at(126), "R3");
@@ -246,17 +259,19 @@ TEST(FichaGeneral, ResultingTime_InitialWhenNoFinal) {
     e.Recinto.TiempoFinal = 0.0f;
     const auto m = Mapa(MarcadoresFichaGeneral(e));
     EXPECT_EQ(m.at(120), "0,47");
-    EXPECT_EQ(m.at(123), "0,5");
-    EXPECT_EQ(Celda(CeldasFichaGeneral(e), "lblTiempoFinal1").texto, "0,5");
-    e.Recinto.TiempoFinal = 0.47f;
-    EXPECT_EQ(Mapa(MarcadoresFichaGeneral(e)).at(120), "0,5");
+    EXPECT_EQ(m.at(123), "0,47");
+    EXPECT_EQ(Celda(CeldasFichaGeneral(e), "lblTiempoFinal1").texto, "0,47");
+    e.Recinto.TiempoFinal = 0.702f; // not compliant: never «0,7» beside 0,7
+    EXPECT_EQ(Mapa(MarcadoresFichaGeneral(e)).at(120), "0,702");
+    EXPECT_EQ(Celda(CeldasFichaGeneral(e), "lblTiempoFinal2").texto, "0,702");
 }
 
-TEST(FichaGeneral, CommonArea_AbsorptionCellsAndNoTimesOnScreen) {
+TEST(FichaGeneral, CommonArea_AbsorptionCellsAndNoTimes) {
     EstadoPrograma e = Aula();
     Recinto& r = e.Recinto;
     r.Tipo = 7;
-    r.AbsorcionPorVolumenFinal = 0.21f; // × 182 = 38,22
+    r.AbsorcionPorVolumenFinal = 0.21f; // × 182 = 38,22, complying; the fixture's rows sum 5,79 only
+    r.AbsorcionPorVolumenExigida = 0.2f;
     r.TiempoInicial = 0.93f;
     r.TiempoFinal = 0.81f;
     const auto celdas = CeldasFichaGeneral(e);
@@ -265,9 +280,11 @@ TEST(FichaGeneral, CommonArea_AbsorptionCellsAndNoTimesOnScreen) {
     EXPECT_EQ(Celda(celdas, "lblTiempoFinal1").texto, "");
     EXPECT_EQ(Celda(celdas, "lblTiempoFinal2").texto, "");
     EXPECT_EQ(Celda(celdas, "lblTiempoExigido").texto, "");
+    EXPECT_EQ(Celda(celdas, "lblAbsorcion").texto, "5,79");
+    // The screen and the document fill the same cells with the same figures.
     const auto m = Mapa(MarcadoresFichaGeneral(e));
-    EXPECT_EQ(m.at(120), "0,8");
-    EXPECT_EQ(m.at(121), "38,2");
+    EXPECT_EQ(m.count(120), 0u);
+    EXPECT_EQ(m.at(121), "38,22");
     EXPECT_EQ(m.at(122), "36,4");
     EXPECT_EQ(m.count(123), 0u);
     EXPECT_EQ(m.count(124), 0u);

@@ -61,7 +61,7 @@ TEST(PaginaCompleta, TreatedClassroom_EveryLineTopToBottom) {
         {"lblExigenciaAplicable",
          "Exigencia del código: El tiempo de reverberación del recinto debe de ser menor de 0,7 s."},
         {"Label18", "B) SITUACIÓN INICIAL DEL RECINTO"},
-        {"lblCumplimiento", "Tiempo de reverberación  en el recinto: 1,9 s."},
+        {"lblCumplimiento", "Tiempo de reverberación  en el recinto: 1,93 s."},
         {"Label10", "Revestimientos iniciales:"},
         {"lblRevestimientoTecho", "Revestimiento del  techo: 52 m2 de Placa de yeso."},
         {"lblRevestimientoSuelo", "Revestimiento del  suelo: 52 m2 de Terrazo."},
@@ -121,7 +121,7 @@ TEST(PaginaSinActuacion, CompliantClassroom_LinesAndBookmarks1To11) {
         {"lblMetododeCalculo", "Método de cálculo: Método general."},
         {"lblExigenciaAplicable",
          "Exigencia del código: El tiempo de reverberación del recinto debe de ser menor de 0,7 s."},
-        {"lblCumplimiento", "Tiempo de reverberación  en el recinto: 0,6 s."},
+        {"lblCumplimiento", "Tiempo de reverberación  en el recinto: 0,64 s."},
         {"Label10", "Revestimientos iniciales:"},
         {"lblRevestimientoTecho", "Revestimiento del  techo: 52 m2 de Placa de yeso."},
         {"lblRevestimientoSuelo", "Revestimiento del  suelo: 52 m2 de Terrazo."},
@@ -260,13 +260,14 @@ INSTANTIATE_TEST_SUITE_P(
             "22,12 metros cuadrados de Hormigón visto"}),
     [](const auto& caso) { return std::string(caso.param.nombre); });
 
-TEST(LineasDeValor, ReverberationTimes_OneDecimalOnScreenTwoInDocument) {
+// The times read with two decimals on both pages; the required time keeps one on screen.
+TEST(LineasDeValor, ReverberationTimes_TwoDecimalsTheLimitOneOnScreen) {
     EstadoPrograma e = AulaTratada(52.0f, 0.0f);
     e.Recinto.TiempoInicial = 0.47f;
     e.Recinto.TiempoFinal = 0.47f;
     e.Recinto.TiempoExigido = 0.45f; // 0,45 at one decimal: halves to even on the stored value 0,4499…
     const auto lineas = LineasInformeCompleto(e);
-    EXPECT_EQ(Linea(lineas, "lblCumplimiento"), "Tiempo de reverberación  en el recinto: 0,5 s.");
+    EXPECT_EQ(Linea(lineas, "lblCumplimiento"), "Tiempo de reverberación  en el recinto: 0,47 s.");
     EXPECT_EQ(Linea(lineas, "lblCumplimientoFinal"), "Tiempo de reverberación en el recinto final: 0,47 s.");
     EXPECT_EQ(Linea(lineas, "lblExigenciaAplicable"),
               "Exigencia del código: El tiempo de reverberación del recinto debe de ser menor de 0,4 s.");
@@ -277,6 +278,31 @@ TEST(LineasDeValor, ReverberationTimes_OneDecimalOnScreenTwoInDocument) {
     EXPECT_EQ(Marcador(completo, 12), "Tiempo de reverberación en el recinto final: 0,47 segundos.");
     EXPECT_EQ(Marcador(MarcadoresInformeSimple(e), 8),
               "Tiempo de reverberación  en el recinto: 0,47 segundos.");
+}
+
+// A failing value never reads equal to its limit: 0,702 s against 0,7 s, A/V 0,199 against 0,2.
+TEST(LineasDeValor, FailingValuesJustOverTheLimitGainDecimals) {
+    EstadoPrograma e = AulaTratada(52.0f, 0.0f);
+    Recinto& r = e.Recinto;
+    r.TiempoExigido = 0.7f;
+    r.TiempoInicial = 0.702f;
+    r.TiempoFinal = 0.6996f; // complies: «0,7» is no contradiction
+    EXPECT_EQ(Linea(LineasInformeCompleto(e), "lblCumplimiento"),
+              "Tiempo de reverberación  en el recinto: 0,702 s.");
+    EXPECT_EQ(Linea(LineasInformeCompleto(e), "lblCumplimientoFinal"),
+              "Tiempo de reverberación en el recinto final: 0,7 s.");
+    EXPECT_EQ(Marcador(MarcadoresInformeCompleto(e), 8),
+              "Tiempo de reverberación inicial en el recinto: 0,702 segundos.");
+    r.Tipo = 7;
+    r.AbsorcionPorVolumenExigida = 0.2f;
+    r.AbsorcionPorVolumen = 0.199f;
+    r.AbsorcionPorVolumenFinal = 0.2f;
+    EXPECT_EQ(Linea(LineasInformeCompleto(e), "lblCumplimiento"),
+              "Absorción equivalente del recinto: 0,199 m-1.");
+    EXPECT_EQ(Marcador(MarcadoresInformeCompleto(e), 8),
+              "Absorción equivalente inicial del recinto: 0,199 m-1.");
+    EXPECT_EQ(Marcador(MarcadoresInformeCompleto(e), 12),
+              "Absorción equivalente del recinto final: 0,2 m-1.");
 }
 
 TEST(LineasDeValor, SimplifiedMethod_SpacesForTheSymbolAndStrayParenthesis) {

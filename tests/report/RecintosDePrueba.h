@@ -31,6 +31,7 @@ inline EstadoPrograma Aula() {
     r.Tipo = 1;
     r.NombreTipo = "Aula vacía (sin ocupación ni mobiliario)";
     r.MetodoGeneral = true;
+    r.CoefSeguridad = 1.0f;
     r.Techo = {};
     r.Techo[0] = Cubierta("Placa de yeso", 52.0f, 0.05f, 0.04f, 0.07f, 0.053f, true);
     r.Suelo[0] = Cubierta("Terrazo", 52.0f, 0.01f, 0.02f, 0.02f, 0.017f);

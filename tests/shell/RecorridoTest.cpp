@@ -345,7 +345,7 @@ private slots:
         QCOMPARE(R().Suelo[0].Superficie, 48.0f);
         Calcula();
         QVERIFY(!R().Cumple);
-        QCOMPARE(C<QLineEdit>(sala, "txtCalculos")->text(), Numero(tiempo, 1));
+        QCOMPARE(C<QLineEdit>(sala, "txtCalculos")->text(), Numero(tiempo, 2));
         QCOMPARE(C<QLabel>(sala, "lblInformacion")->text(),
                  QStringLiteral("El recinto inicial NO cumple las exigencias recogidas en el DB-HR."));
         QVERIFY(C<QLabel>(sala, "imgCuidado")->isVisible());
@@ -426,7 +426,7 @@ private slots:
         QVERIFY(!Informe());
         CompruebaPestanas({true, false, false}, {true, true, false});
         QCOMPARE(R().Ancho, 8.0f);
-        QCOMPARE(C<QLineEdit>(sala, "txtCalculos")->text(), Numero(tiempo, 1));
+        QCOMPARE(C<QLineEdit>(sala, "txtCalculos")->text(), Numero(tiempo, 2));
         QVERIFY(qAbs(R().TiempoInicial - tiempo) < 1e-4);
 
         // The room changes (another ceiling): the old results no longer hold, so neither the compliance
@@ -585,7 +585,7 @@ private slots:
         Calcula();
         QVERIFY(R().Cumple);
         QCOMPARE(C<QLineEdit>(Sala(), "txtVolumen")->text(), QStringLiteral("240"));
-        QCOMPARE(C<QLineEdit>(Sala(), "txtCalculos")->text(), Numero(tiempo, 1));
+        QCOMPARE(C<QLineEdit>(Sala(), "txtCalculos")->text(), Numero(tiempo, 2));
         QCOMPARE(C<QLabel>(Sala(), "lblObjetivo")->text(),
                  QStringLiteral("(Tiempo exigido en el DB-HR = 0,9)"));
         QCOMPARE(C<QLabel>(Sala(), "lblInformacion")->text(),
@@ -614,7 +614,7 @@ private slots:
         EnVentana([tiempo](QDialog* d) {
             QCOMPARE(d->objectName(), QStringLiteral("frmVerInformeSimple"));
             const QString linea =
-                QStringLiteral("Tiempo de reverberación  en el recinto: %1 s.").arg(Numero(tiempo, 1));
+                QStringLiteral("Tiempo de reverberación  en el recinto: %1 s.").arg(Numero(tiempo, 2));
             QVERIFY2(Textos(d).contains(linea), qPrintable(Textos(d)));
             Captura(d, "b3-resumen-simple");
         });
@@ -666,7 +666,7 @@ private slots:
         Calcula();
         QVERIFY(!R().Cumple);
         QCOMPARE(C<QLineEdit>(sala, "txtCalculos")->text(),
-                 Numero(Sabine(144.0, (48.0 + 84.0) * kYesoLiso + 48.0 * kTerrazo), 1));
+                 Numero(Sabine(144.0, (48.0 + 84.0) * kYesoLiso + 48.0 * kTerrazo), 2));
         Pulsa(sala, "cmdCumplimiento");
         QTRY_VERIFY(QApplication::activeModalWidget());
         auto* noCumple = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -759,7 +759,7 @@ private slots:
         Calcula();
         QVERIFY(!R().Cumple);
         QCOMPARE(C<QLabel>(sala, "lblcal2")->text(), QStringLiteral("Tiempo de Reverberación"));
-        QCOMPARE(C<QLineEdit>(sala, "txtCalculos")->text(), Numero(tiempoInicial, 1));
+        QCOMPARE(C<QLineEdit>(sala, "txtCalculos")->text(), Numero(tiempoInicial, 2));
         QCOMPARE(C<QLabel>(sala, "lblObjetivo")->text(),
                  QStringLiteral("(Tiempo exigido en el DB-HR = 0,5)"));
         QCOMPARE(C<QLabel>(sala, "lblInformacion")->text(),

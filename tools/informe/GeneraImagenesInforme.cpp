@@ -82,8 +82,8 @@ bool CompruebaCeldas(const std::vector<QRect>& cajas, const std::vector<kai::Cel
                      const char* impreso) {
     bool bien = true;
     for (const auto& c : celdas) {
-        if (c.control == "Label3" || c.control == "Label4")
-            continue; // the disclaimers stand below the form
+        if (c.control == "Label3" || c.control == "Label4" || c.control == "lblNotaPlaca")
+            continue; // the disclaimers stand below the form, the note on the board under the table
         const QRect tinta(c.x, c.y, c.ancho, 11);
         bool dentro = false;
         for (const QRect& caja : cajas)
@@ -192,15 +192,17 @@ QImage FichaGeneral() {
     f.Fondo(QRect(1, 505, 11, 38), kPanel);
     f.Marco(QRect(1, 505, 12, 38));
 
-    // Air, resulting absorption and reverberation time.
+    // Air, the sum of the absorptions, the resulting absorption (the sum divided by the safety
+    // coefficient k when it applies) and the reverberation time.
     struct Resultado {
         int y;
         int alto;
         const char* texto;
     };
     const Resultado resultados[] = {
-        {589, 26, "Absorción acústica del aire  4·m·V (m²), solo si V ≥ 250 m³"},
-        {618, 26, "Absorción acústica resultante  A = Σ αm,i·Si + Σ N·A₀,m + 4·m·V (m²)"},
+        {546, 24, "Absorción acústica del aire  4·m·V (m²), solo si V ≥ 250 m³"},
+        {572, 24, "Suma de absorciones  Σ = Σ αm,i·Si + Σ N·A₀,m + 4·m·V (m²)"},
+        {598, 24, "Absorción acústica resultante  A = Σ / k (m²) ⁽³⁾"},
         {662, 26, "Tiempo de reverberación resultante  T = 0,16·V/A (s)"},
     };
     for (const Resultado& r : resultados) {
@@ -211,9 +213,17 @@ QImage FichaGeneral() {
                 Qt::AlignLeft | Qt::AlignVCenter);
         f.Caja(QRect(484, r.y, 102, r.alto));
     }
-    f.Texto(QRect(4, 646, 480, 14),
+    // k, inside the resulting absorption's row.
+    f.Texto(QRect(380, 598, 38, 24), QStringLiteral("k ="), 10, Qt::AlignRight | Qt::AlignVCenter);
+    f.Caja(QRect(420, 600, 60, 20));
+    const QColor gris(80, 80, 80);
+    f.Texto(QRect(4, 624, 580, 11),
             QStringLiteral("m: coeficiente de atenuación del aire, 0,006 m⁻¹ en la banda de 500 a 2000 Hz."),
-            8, Qt::AlignLeft | Qt::AlignVCenter, false, QColor(80, 80, 80));
+            8, Qt::AlignLeft | Qt::AlignVCenter, false, gris);
+    f.Texto(QRect(4, 648, 580, 12),
+            QStringLiteral("⁽³⁾ k: coeficiente de seguridad, aplicado a la situación final con el producto; "
+                           "sin producto, A = Σ."),
+            8, Qt::AlignLeft | Qt::AlignVCenter, false, gris);
 
     // Compliance: resulting value against the requirement.
     f.Fondo(QRect(1, 692, 585, 13), kAzulOscuro);

@@ -1,5 +1,6 @@
 // Filling and writing a report document: the general-method template with a product, every bookmark of
 // the summary page and the data sheet written (the heaviest of the four), the picture inserted, saved.
+// Argument 0: a 1 × 1 PNG; 1: a product's characteristics sheet as the report prints it.
 #include "report/word/InformeWord.h"
 
 #include <benchmark/benchmark.h>
@@ -34,7 +35,9 @@ void BM_EscribeInformeGeneral(benchmark::State& estado) {
         std::fwrite(png, 1, sizeof png, f);
         std::fclose(f);
     }
-    datos.rutaImagen = imagen;
+    // Argument 1: the characteristics sheet of a catalogue product (a 75 kB GIF) in place of the 1 × 1 PNG.
+    datos.rutaImagen =
+        estado.range(0) == 1 ? std::string(KAI_RUTA_SALIDA) + "/Catalogo/3/Caracteristicas3.gif" : imagen;
     const std::string destino = (carpeta / "Informe.docx").string();
     for (auto _ : estado) {
         const kai::ResultadoInforme r = kai::EscribeInforme(KAI_RUTA_SALIDA, datos, destino);
@@ -43,6 +46,6 @@ void BM_EscribeInformeGeneral(benchmark::State& estado) {
     }
     std::filesystem::remove_all(carpeta);
 }
-BENCHMARK(BM_EscribeInformeGeneral)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_EscribeInformeGeneral)->ArgName("hoja")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace

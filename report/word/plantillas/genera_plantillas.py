@@ -449,12 +449,24 @@ def ficha_general():
             ]
         )
     )
+    # The sum of the absorptions and the resulting absorption: the sum, divided by the safety coefficient
+    # k when it applies (the final situation with a product).
     filas.append(
         fila(
             [
                 celda(
-                    h("Absorción acústica resultante, A = Σ α_{m,i}·S_{i} + Σ N_{j}·A_{O,m,j} + 4·m_{m}·V (m²)"),
+                    h("Suma de absorciones, Σ = Σ α_{m,i}·S_{i} + Σ N_{j}·A_{O,m,j} + 4·m_{m}·V (m²)"),
                     sum(COL_L3[:7]), sombra=cab, span=7, alinea="right"),
+                celda(marcador(168), COL_L3[7], alinea="center"),
+            ]
+        )
+    )
+    filas.append(
+        fila(
+            [
+                celda(h("Absorción acústica resultante, A = Σ / k (m²) ⁽³⁾"), sum(COL_L3[:6]), sombra=cab,
+                      span=6, alinea="right"),
+                celda(t("k = ") + marcador(169), COL_L3[6], alinea="center"),
                 celda(t("", negrita=True) + marcador(119), COL_L3[7], alinea="center"),
             ]
         )
@@ -470,7 +482,10 @@ def ficha_general():
     )
     cuerpo.append(tabla(COL_L3, filas))
     cuerpo.append(p(t("⁽¹⁾ La absorción del aire sólo se tiene en cuenta en recintos de volumen igual o mayor que "
-                      "250 m³."), estilo="Nota"))
+                      "250 m³."), estilo="Nota", despues=0))
+    cuerpo.append(p(marcador(170), estilo="Nota", despues=0))
+    cuerpo.append(p(t("⁽³⁾ k: coeficiente de seguridad, aplicado a la situación final con el producto; sin producto, "
+                      "A = Σ."), estilo="Nota"))
     cuerpo.append(subtitulo("Comprobación de la exigencia"))
     col = [4638, 2000, 600, 2400]
     cuerpo.append(

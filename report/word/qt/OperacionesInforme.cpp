@@ -1,10 +1,14 @@
 #include "report/word/qt/OperacionesInforme.h"
 
+#include "report/word/qt/ProgramasExternos.h"
+
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QPrinterInfo>
+#include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -52,8 +56,70 @@ std::string AccionesEscritorioQt::Muestra(const std::string& ruta) {
     return {};
 }
 
+namespace {
+
+// The number of jobs CUPS lists, finished ones included (one line each, whatever the language), or -1.
+int CuentaTrabajos(EsperaProgramas& espera, const QString& lpstat) {
+    const SalidaPrograma r =
+        espera.Ejecuta(lpstat, {QStringLiteral("-W"), QStringLiteral("all"), QStringLiteral("-o")});
+    if (r.fin != SalidaPrograma::Fin::Terminado || r.codigo != 0)
+        return -1;
+    int lineas = 0;
+    for (const QByteArray& linea : r.salida.split('\n'))
+        lineas += linea.trimmed().isEmpty() ? 0 : 1;
+    return lineas;
+}
+
+} // namespace
+
+AccionesEscritorioQt::AccionesEscritorioQt(std::chrono::milliseconds limite,
+                                           ImpresoraPredeterminada impresora)
+    : limite_(limite), impresora_(std::move(impresora)) {
+    if (!impresora_)
+        impresora_ = [] { return QPrinterInfo::defaultPrinterName(); };
+}
+
 std::string AccionesEscritorioQt::Imprime(const std::string& ruta) {
-    return AccionesSistema().Imprime(ruta);
+    const std::string donde = " El documento se ha guardado en " + ruta + ".";
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        return "No se puede imprimir el informe: LibreOffice no está instalado." + donde;
+    const QString lpstat = QStandardPaths::findExecutable(QStringLiteral("lpstat"));
+    if (lpstat.isEmpty())
+        return "No se puede imprimir el informe: el sistema de impresión (CUPS) no está instalado." + donde;
+    if (impresora_().isEmpty())
+        return "No se puede imprimir el informe: no hay ninguna impresora predeterminada." + donde;
+
+    EsperaProgramas espera(QStringLiteral("Enviando el informe a la impresora..."), limite_);
+    const int antes = CuentaTrabajos(espera, lpstat);
+    // A profile of its own: LibreOffice does nothing when another instance holds the user's profile.
+    const QString perfil =
+        QDir(QDir::tempPath())
+            .filePath(QStringLiteral("kai-hr-impresion-%1").arg(QRandomGenerator::global()->generate64()));
+    const SalidaPrograma libreOffice = espera.Ejecuta(
+        soffice, {QStringLiteral("--headless"), QStringLiteral("--norestore"),
+                  QStringLiteral("-env:UserInstallation=") + QUrl::fromLocalFile(perfil).toString(),
+                  QStringLiteral("-p"), Q(ruta)});
+    QDir(perfil).removeRecursively();
+    switch (libreOffice.fin) {
+    case SalidaPrograma::Fin::Cancelado:
+        return "Se ha cancelado la impresión." + donde;
+    case SalidaPrograma::Fin::TiempoAgotado:
+        return "No se puede imprimir el informe: LibreOffice no ha terminado en " +
+               U8(TextoSegundos(limite_)) + " y se ha detenido." + donde;
+    case SalidaPrograma::Fin::NoArranca:
+    case SalidaPrograma::Fin::Terminado:
+        break;
+    }
+    if (libreOffice.fin != SalidaPrograma::Fin::Terminado || libreOffice.codigo != 0)
+        return "No se puede imprimir el informe: LibreOffice no ha podido imprimirlo." + donde;
+    const int despues = CuentaTrabajos(espera, lpstat);
+    if (antes >= 0 && despues >= 0 && despues <= antes)
+        return "No se puede imprimir el informe: LibreOffice no ha enviado el documento a la impresora (la "
+               "versión instalada no admite la impresión; instale el procesador de textos completo, "
+               "libreoffice-writer)." +
+               donde;
+    return {};
 }
 
 QString CarpetaInformes(const QString& rutaPrograma) {
@@ -98,7 +164,7 @@ struct CursorEspera {
 } // namespace
 
 ResultadoOperacion OperacionesInforme::Imprime(const DatosInformeWord& datos) {
-    const CursorEspera espera;
+    // No wait cursor: the printing shows a busy window of its own, whose "Cancelar" must stay clickable.
     const QString carpeta = CarpetaInformes(rutaPrograma_);
     const QString ruta = QDir(carpeta).filePath(QString::fromUtf8(kNombreInforme));
     const ResultadoInforme r = ImprimeInforme(U8(rutaPrograma_), U8(carpeta), datos, *acciones_);

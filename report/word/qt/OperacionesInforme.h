@@ -1,9 +1,11 @@
 #pragma once
 
 #include "report/word/InformeWord.h"
+#include "report/word/qt/ProgramasExternos.h"
 
 #include <QString>
 
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -12,11 +14,26 @@ class QWidget;
 namespace kai {
 
 // The desktop seen from Qt: QDesktopServices opens the document with the user's default application
-// (on every platform); printing goes through LibreOffice as AccionesSistema does it.
+// (on every platform). Printing goes through LibreOffice without a window and with a profile of its own,
+// on the default printer: it checks first that LibreOffice and the printing system (CUPS) are installed
+// and that there is a default printer, and afterwards that a print job was really sent (a LibreOffice
+// built without printing support ends without printing). The helper programs run under EsperaProgramas:
+// the window stays live, a busy window offers to cancel, and a program stuck past the limit is ended.
 class AccionesEscritorioQt : public AccionesDocumento {
 public:
+    // The default printer's name, empty when there is none. By default the printing system's own answer
+    // (QPrinterInfo, through CUPS): never the text of lpstat, which speaks the user's language.
+    using ImpresoraPredeterminada = std::function<QString()>;
+
+    explicit AccionesEscritorioQt(std::chrono::milliseconds limite = kLimiteProgramas,
+                                  ImpresoraPredeterminada impresora = nullptr);
+
     std::string Muestra(const std::string& ruta) override;
     std::string Imprime(const std::string& ruta) override;
+
+private:
+    std::chrono::milliseconds limite_;
+    ImpresoraPredeterminada impresora_;
 };
 
 // The folder where printing writes its copy of the report: "Informes" beside the program when it can be

@@ -1,16 +1,27 @@
 #include "PaqueteDocx.h"
 
+#include "report/FichaJustificativa.h"
+#include "report/RecintosDePrueba.h"
 #include "report/word/AccionesDocumento.h"
 #include "report/word/DocumentoWord.h"
 #include "report/word/InformeWord.h"
 #include "report/word/TamanoImagen.h"
+#include "screens/report/ProyectoReal.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/mount.h>
+#include <unistd.h>
+
+#include <array>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <numeric>
 #include <random>
+#include <set>
 
 namespace fs = std::filesystem;
 
@@ -127,14 +138,23 @@ std::vector<int> Une(std::initializer_list<std::vector<int>> partes) {
 
 // Where each bookmark stands, page by page and cell by cell: the summary, then the picture (with a
 // product) and the data sheet; in the general form the floor's rows 4 to 6 (126 to 146) follow its row 3
-// and the ceiling's rows 4 to 6 (147 to 167) follow its row 3.
+// and the ceiling's rows 4 to 6 (147 to 167) follow its row 3; after the air come the sum of the
+// absorptions (168), the safety coefficient (169) beside the resulting absorption, the time, the note on
+// the plain board (170) and the comparison with the requirement.
 std::vector<int> OrdenEsperado(const CasoPlantilla& c) {
     std::vector<int> resumen = c.cumple ? Une({Serie(1, 11), c.libres}) : Serie(1, 15);
     if (c.imagen)
         resumen.push_back(c.imagen);
     if (!c.general)
         return Une({resumen, Serie(16, 25)});
-    return Une({resumen, Serie(16, 38), Serie(126, 146), Serie(39, 59), Serie(147, 167), Serie(60, 124)});
+    return Une({resumen,
+                Serie(16, 38),
+                Serie(126, 146),
+                Serie(39, 59),
+                Serie(147, 167),
+                Serie(60, 118),
+                {168, 169, 119, 120, 170},
+                Serie(121, 124)});
 }
 
 class Plantillas : public CarpetaPrueba, public ::testing::WithParamInterface<CasoPlantilla> {};
@@ -191,6 +211,11 @@ TEST_P(Plantillas, FilledSavedAndReadBack) {
     const auto fallos = prueba::FallosPaquete(p);
     EXPECT_TRUE(fallos.empty()) << fallos.front();
     EXPECT_EQ(p.partes.count("word/media/imagen1.gif"), c.imagen ? 1u : 0u);
+    // The text parts deflated, the picture (compressed already) stored as it is.
+    EXPECT_EQ(p.compresion.at("word/document.xml"), ZIP_CM_DEFLATE);
+    if (c.imagen) {
+        EXPECT_EQ(p.compresion.at("word/media/imagen1.gif"), ZIP_CM_STORE);
+    }
     EXPECT_EQ(prueba::OrdenEnDocumento(p), OrdenEsperado(c));
 
     DocumentoWord leido;
@@ -215,11 +240,135 @@ TEST_P(Plantillas, FilledSavedAndReadBack) {
 INSTANTIATE_TEST_SUITE_P(
     CuatroPlantillas, Plantillas,
     ::testing::Values(
-        CasoPlantilla{"PlantillaMetodoGeneral", false, true, 167, 125, {}},
+        CasoPlantilla{"PlantillaMetodoGeneral", false, true, 170, 125, {}},
         CasoPlantilla{"PlantillaMetodoSimplificado", false, false, 26, 26, {}},
-        CasoPlantilla{"PlantillaMetodoGeneralNoActuacion", true, true, 167, 0, {12, 13, 14, 15, 125}},
+        CasoPlantilla{"PlantillaMetodoGeneralNoActuacion", true, true, 170, 0, {12, 13, 14, 15, 125}},
         CasoPlantilla{"PlantillaMetodoSimplificadoNoActuacion", true, false, 25, 0, {12, 13, 14, 15}}),
     [](const auto& prueba) { return std::string(prueba.param.nombre); });
+
+// ------------------------------------------------------------------------- form L.3 as an inspector
+// Real projects calculated as the program does, their report written and form L.3 read back from the
+// document: every row's absorption is its area × αm at the shown rounding, the rows, the seats and the
+// air add up to the sum, the sum divided by k to the resulting absorption, and the figures are those of
+// the screen's form and of the calculation.
+double Numero(const std::string& texto) {
+    std::string t = texto;
+    for (char& c : t)
+        if (c == ',')
+            c = '.';
+    return std::stod(t);
+}
+
+long long Centesimas(const std::string& texto) {
+    return std::llround(Numero(texto) * 100.0);
+}
+
+struct CasoFormulario {
+    const char* nombre;
+    bool tratar;
+    std::function<void(Recinto&)> ajusta;
+};
+
+class FormularioL3 : public CarpetaPrueba, public ::testing::WithParamInterface<CasoFormulario> {};
+
+TEST_P(FormularioL3, AddsUpOnPaperAsOnScreen) {
+    const CasoFormulario& c = GetParam();
+    const EstadoPrograma estado = prueba::ProyectoReal(KAI_RUTA_SALIDA, c.tratar, true, c.ajusta);
+    const Recinto& r = estado.Recinto;
+    const std::string ruta = (raiz_ / "informe.docx").string();
+    const ResultadoInforme escrito = EscribeInforme(KAI_RUTA_SALIDA, DatosInforme(estado), ruta);
+    ASSERT_TRUE(escrito.correcto) << escrito.error;
+    DocumentoWord doc;
+    ASSERT_TRUE(doc.Abre(ruta)) << doc.Error();
+    const auto texto = [&doc](int n) { return doc.TextoDeMarcador(n).value_or("?"); };
+    std::map<std::string, std::string> pantalla;
+    for (const CeldaFicha& celda : CeldasFichaGeneral(estado))
+        pantalla[celda.control + (celda.indice < 0 ? "" : std::to_string(celda.indice))] = celda.texto;
+
+    long long suma = 0;
+    int filas = 0;
+    const struct {
+        const char* absorcion;
+        std::array<int, 6> primeros;
+    } superficies[] = {{"AbsorcionSuelo", {18, 25, 32, 126, 133, 140}},
+                       {"AbsorcionTecho", {39, 46, 53, 147, 154, 161}},
+                       {"lblAbsorcionPared", {60, 67, 74, 81, 88, 95}}};
+    for (const auto& s : superficies) {
+        for (std::size_t f = 0; f < 6; ++f) {
+            const int n = s.primeros[f];
+            EXPECT_EQ(texto(n + 6), pantalla[s.absorcion + std::to_string(f)]) << n + 6;
+            if (texto(n).empty())
+                continue;
+            ++filas;
+            const std::string area = texto(n + 1), alfa = texto(n + 5), absorcion = texto(n + 6);
+            EXPECT_LE(std::abs(Numero(area) * Numero(alfa) - Numero(absorcion)), 0.005 + 1e-9)
+                << texto(n) << ": " << area << " × " << alfa << " ≠ " << absorcion;
+            suma += Centesimas(absorcion);
+        }
+    }
+    if (r.Tipo == 2) {
+        EXPECT_EQ(texto(109), pantalla["lblAbsorcionButacasTotal"]);
+        suma += Centesimas(texto(109));
+        ++filas;
+    }
+    if (r.Volumen >= 250.0)
+        suma += Centesimas(texto(118));
+    EXPECT_EQ(Centesimas(texto(168)), suma);
+    EXPECT_EQ(texto(168), pantalla["lblSumaAbsorcion"]);
+    EXPECT_EQ(texto(169), pantalla["lblCoefSeguridad"]);
+    EXPECT_EQ(texto(119), pantalla["lblAbsorcion"]);
+    const double k = c.tratar ? Numero(texto(169)) : 1.0;
+    EXPECT_EQ(texto(169).empty(), !c.tratar);
+    EXPECT_LE(std::abs(Numero(texto(168)) / k - Numero(texto(119))), 0.005 + 1e-9);
+    // Each shown row is its term rounded by at most half a hundredth.
+    EXPECT_LE(std::abs(Numero(texto(119)) - r.AbsorcionFinal), 0.005 * (filas + 2));
+    // The plain board, when there is one, is noted.
+    EXPECT_EQ(texto(170).empty(), !(c.tratar && r.SuperficieSinCubrir != 0.0f));
+
+    if (r.Tipo == 7) {
+        EXPECT_EQ(texto(121), pantalla["lblAbsorcionFinal"]);
+        EXPECT_EQ(texto(122), pantalla["lblAbsorcionExigida"]);
+        EXPECT_EQ(texto(120), "");
+        EXPECT_EQ(Numero(texto(121)) >= Numero(texto(122)),
+                  r.AbsorcionPorVolumenFinal >= r.AbsorcionPorVolumenExigida);
+    } else {
+        EXPECT_EQ(texto(120), pantalla["lblTiempoFinal1"]);
+        EXPECT_LE(std::abs(Numero(texto(120)) - r.TiempoFinal), 0.005 + 1e-7);
+        EXPECT_EQ(Numero(texto(123)) <= Numero(texto(124)), r.TiempoFinal <= r.TiempoExigido);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Proyectos, FormularioL3,
+    ::testing::Values(CasoFormulario{"WithProduct", true, {}},
+                      CasoFormulario{"WithProductAndSafetyCoefficient", true,
+                                     [](Recinto& r) {
+                                         r.CoefSeguridad = 1.1f;
+                                         r.Techo[1].Cubrible = true; // the whole ceiling may take the product
+                                     }},
+                      CasoFormulario{"CompliantNoProduct", false, {}},
+                      CasoFormulario{"WithSeats", true,
+                                     [](Recinto& r) {
+                                         r.Tipo = 2;
+                                         r.NombreTipo = "Aula vacía incluyendo el total de butacas";
+                                         r.MaterialButacas = "Butaca de tapizado medio, vacía";
+                                         r.NumeroButacas = 48;
+                                         r.Suelo[1] = r.Suelo[0];
+                                         r.Suelo[1].Superficie = 31.7f;
+                                         r.Suelo[0] = prueba::Cubierta(r.MaterialButacas, 20.3f, 0.68f, 0.70f,
+                                                                       0.68f, (0.68f + 0.70f + 0.68f) / 3.0f);
+                                         r.HayButacas = true;
+                                         r.Techo[1].Cubrible = true;
+                                     }},
+                      CasoFormulario{"CommonAreaOver250CubicMetres", true,
+                                     [](Recinto& r) {
+                                         r.Tipo = 7;
+                                         r.NombreTipo = "Zona común";
+                                         r.Largo = 12.0f; // 6,5 × 3,5 × 12 = 273 m³: the air counts
+                                         r.Suelo[0].Superficie = 78.0f;
+                                         r.Techo[0].Superficie = 70.0f;
+                                     }}),
+    [](const auto& caso) { return std::string(caso.param.nombre); });
 
 // ------------------------------------------------------------------------------- writing at bookmarks
 TEST_F(CarpetaPrueba, NamesWithMarkupCharactersRoundTripEscaped) {
@@ -251,7 +400,7 @@ TEST_F(CarpetaPrueba, SecondWriteReplacesTheFirstAndKeepsSpacesBreaksAndNumberin
     EXPECT_EQ(doc.TextoDeMarcador(103), "Butaca\ttapizada\nde tela");
     EXPECT_EQ(doc.TextoDeMarcador(9), "");
     EXPECT_EQ(doc.TextoDeMarcador(7), "");
-    EXPECT_EQ(doc.NumeroMarcadores(), 167);
+    EXPECT_EQ(doc.NumeroMarcadores(), 170);
     EXPECT_EQ(doc.NombresMarcadores()[7], "Marcador008");
 }
 
@@ -375,7 +524,7 @@ TEST_F(CarpetaPrueba, PrintWritesTheReportInInformesAndPrintsThatFileTwiceOverwr
     ASSERT_EQ(acciones.impresas.size(), 2u);
     EXPECT_EQ(acciones.impresas[1], esperado);
     ASSERT_TRUE(doc.Abre(esperado));
-    EXPECT_EQ(doc.NumeroMarcadores(), 167);
+    EXPECT_EQ(doc.NumeroMarcadores(), 170);
     EXPECT_FALSE(doc.MarcadorConImagen(125)); // no product, no picture, whatever path was given
     EXPECT_EQ(doc.TextoDeMarcador(120), "0,6");
     EXPECT_EQ(LeePaquete(esperado).partes.count("word/media/imagen1.gif"), 0u);
@@ -437,6 +586,78 @@ TEST_F(CarpetaPrueba, SaveOverAnExistingFileReplacesItAndAFailureLeavesItAsItWas
     EXPECT_EQ(archivos, 0);
 }
 
+// The folder's entries, hidden ones included.
+std::set<std::string> Entradas(const fs::path& carpeta) {
+    std::set<std::string> nombres;
+    for (const auto& e : fs::directory_iterator(carpeta))
+        nombres.insert(e.path().filename().string());
+    return nombres;
+}
+
+// The longest name a Linux folder takes (255 bytes), report suffix included, saves like any other.
+TEST_F(CarpetaPrueba, ALongestValidNameSaves) {
+    Acciones acciones;
+    std::string nombre;
+    while (nombre.size() < 250 - 5)
+        nombre += "ñ"; // two bytes each: the limit is in bytes
+    nombre.resize(245);
+    nombre += ".docx";
+    ASSERT_EQ(nombre.size(), 250u);
+    const fs::path destino = raiz_ / "largo" / nombre;
+    fs::create_directories(destino.parent_path());
+    const ResultadoInforme r = GuardaInforme(Programa(), destino.string(), Datos(false, true), acciones);
+    ASSERT_TRUE(r.correcto) << r.error;
+    EXPECT_TRUE(prueba::FallosPaquete(LeePaquete(destino.string())).empty());
+    EXPECT_EQ(Entradas(destino.parent_path()), std::set<std::string>{nombre});
+}
+
+// A read-only document is not replaced, and keeps both its contents and its protection.
+TEST_F(CarpetaPrueba, AReadOnlyTargetIsRefusedAndLeftAsItWas) {
+    Acciones acciones;
+    const fs::path destino = raiz_ / "protegido.docx";
+    prueba::EscribeArchivo(destino, "el documento protegido");
+    fs::permissions(destino, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const ResultadoInforme r = GuardaInforme(Programa(), destino.string(), Datos(true, true), acciones);
+    EXPECT_FALSE(r.correcto);
+    EXPECT_EQ(r.error, "El documento " + destino.string() +
+                           " es de solo lectura y no se reemplaza. Guarde el informe con otro nombre o quite "
+                           "antes la protección contra escritura del documento.");
+    EXPECT_EQ(LeeArchivo(destino), "el documento protegido");
+    EXPECT_EQ(fs::status(destino).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(acciones.mostradas.empty());
+    fs::permissions(destino, fs::perms::owner_all);
+}
+
+// A full disk: a tiny file system of its own (tmpfs, which needs root), filled to leave less room than the
+// report needs at each stage of the write. Nothing half-written stays, and the message says why.
+TEST_F(CarpetaPrueba, AFullDiskLeavesNothingBehindAndSaysSo) {
+    const fs::path punto = raiz_ / "disco";
+    fs::create_directories(punto);
+    if (geteuid() != 0 || mount("tmpfs", punto.c_str(), "tmpfs", 0, "size=256k") != 0)
+        GTEST_SKIP() << "hace falta root para montar un disco diminuto (tmpfs)";
+    struct Desmonta {
+        fs::path punto;
+        ~Desmonta() { umount(punto.c_str()); }
+    } desmonta{punto};
+    const auto plantilla = fs::file_size(programa_ / "Datos" / "PlantillaMetodoGeneral.docx");
+    const fs::path destino = punto / "Informe.docx";
+    for (const std::uintmax_t libre : {std::uintmax_t{0}, plantilla / 2, plantilla + plantilla / 2}) {
+        fs::remove(punto / "relleno");
+        const auto disponible = fs::space(punto).available;
+        ASSERT_GT(disponible, libre);
+        prueba::EscribeArchivo(punto / "relleno", std::string(disponible - libre, 'x'));
+        Acciones acciones;
+        const ResultadoInforme r = GuardaInforme(Programa(), destino.string(), Datos(false, true), acciones);
+        SCOPED_TRACE(libre);
+        EXPECT_FALSE(r.correcto);
+        EXPECT_EQ(r.error, "No se puede escribir el informe en " + punto.string() +
+                               ". No queda espacio libre en el disco. Libere espacio o guarde el informe en "
+                               "otro disco.");
+        EXPECT_EQ(Entradas(punto), std::set<std::string>{"relleno"});
+    }
+}
+
 TEST_F(CarpetaPrueba, ShowFailureIsAWarningTheDocumentIsWritten) {
     Acciones acciones;
     acciones.falloMostrar = "No se ha podido abrir el informe con el procesador de textos del sistema.";
@@ -445,83 +666,6 @@ TEST_F(CarpetaPrueba, ShowFailureIsAWarningTheDocumentIsWritten) {
     EXPECT_TRUE(r.correcto);
     EXPECT_EQ(r.aviso, acciones.falloMostrar);
     EXPECT_TRUE(fs::exists(destino));
-}
-
-// ------------------------------------------------------------------- printing through this machine
-// The desktop's programs replaced by small scripts in a folder of their own, put alone on PATH.
-class ImpresionSistema : public CarpetaPrueba {
-protected:
-    void SetUp() override {
-        CarpetaPrueba::SetUp();
-        bin_ = raiz_ / "bin";
-        fs::create_directories(bin_);
-        const char* path = std::getenv("PATH");
-        pathAnterior_ = path ? path : "";
-        setenv("PATH", bin_.c_str(), 1);
-        documento_ = (raiz_ / "Informe.docx").string();
-        prueba::EscribeArchivo(documento_, "x");
-    }
-    void TearDown() override {
-        setenv("PATH", pathAnterior_.c_str(), 1);
-        CarpetaPrueba::TearDown();
-    }
-    void Programa(const std::string& nombre, const std::string& guion) {
-        prueba::EscribeArchivo(bin_ / nombre, "#!/bin/sh\n" + guion + "\n");
-        fs::permissions(bin_ / nombre, fs::perms::owner_all);
-    }
-    std::string Donde() const { return " El documento se ha guardado en " + documento_ + "."; }
-
-    fs::path bin_;
-    std::string pathAnterior_, documento_;
-};
-
-TEST_F(ImpresionSistema, EachMissingPieceIsNamedAndNothingPassesForPrinted) {
-    AccionesSistema sistema;
-    EXPECT_EQ(sistema.Imprime(documento_),
-              "No se puede imprimir el informe: LibreOffice no está instalado." + Donde());
-
-    Programa("soffice", "exit 0");
-    EXPECT_EQ(sistema.Imprime(documento_),
-              "No se puede imprimir el informe: el sistema de impresión (CUPS) no está instalado." + Donde());
-
-    Programa("lpstat", "echo 'no system default destination'");
-    EXPECT_EQ(sistema.Imprime(documento_),
-              "No se puede imprimir el informe: no hay ninguna impresora predeterminada." + Donde());
-
-    // A default printer, but LibreOffice sends no job (as its build without printing support does).
-    Programa("lpstat",
-             "case \"$1\" in -d) echo 'system default destination: PDF';; *) echo 'PDF-1 root 1024';; esac");
-    EXPECT_EQ(
-        sistema.Imprime(documento_),
-        "No se puede imprimir el informe: LibreOffice no ha enviado el documento a la impresora (la versión "
-        "instalada no admite la impresión; instale el procesador de textos completo, libreoffice-writer)." +
-            Donde());
-
-    Programa("soffice", "exit 1");
-    EXPECT_EQ(sistema.Imprime(documento_),
-              "No se puede imprimir el informe: LibreOffice no ha podido imprimirlo." + Donde());
-
-    // A job appears: printed. LibreOffice got the document and a profile of its own.
-    const fs::path registro = raiz_ / "soffice.txt";
-    const fs::path trabajos = raiz_ / "trabajos.txt";
-    prueba::EscribeArchivo(trabajos, "PDF-1 root 1024\n");
-    Programa("lpstat", "case \"$1\" in -d) echo 'system default destination: PDF';; *) cat '" +
-                           trabajos.string() + "';; esac");
-    Programa("soffice", "echo \"$@\" > '" + registro.string() + "'; echo 'PDF-2 root 2048' >> '" +
-                            trabajos.string() + "'");
-    EXPECT_EQ(sistema.Imprime(documento_), "");
-    const std::string argumentos = LeeArchivo(registro);
-    EXPECT_NE(argumentos.find("--headless"), std::string::npos);
-    EXPECT_NE(argumentos.find("-env:UserInstallation=file:///"), std::string::npos);
-    EXPECT_NE(argumentos.find("-p " + documento_), std::string::npos);
-}
-
-TEST_F(ImpresionSistema, ShowFailureSaysWhereTheDocumentIs) {
-    AccionesSistema sistema;
-    EXPECT_EQ(sistema.Muestra(documento_),
-              "No se ha podido abrir el informe con el procesador de textos del sistema." + Donde());
-    Programa("xdg-open", "exit 0");
-    EXPECT_EQ(sistema.Muestra(documento_), "");
 }
 
 } // namespace

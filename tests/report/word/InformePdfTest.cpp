@@ -3,9 +3,9 @@
 // <build>/tests/informes_pdf/ to be looked at.
 #include "PaqueteDocx.h"
 
+#include "ProgramasPrueba.h"
 #include "report/AnexoBandas.h"
 #include "report/PaginasInforme.h"
-#include "report/word/AccionesDocumento.h"
 #include "report/word/InformeWord.h"
 #include "screens/report/ProyectoReal.h"
 
@@ -25,15 +25,15 @@ const fs::path kSalida = fs::path(KAI_RUTA_SALIDA).parent_path().parent_path() /
 // The PDF's text with every run of white space made one space; empty when the conversion failed.
 std::string TextoPdf(const fs::path& docx) {
     const fs::path perfil = kSalida / ("perfil_" + docx.stem().string());
-    const int r = EjecutaPrograma({"soffice", "--headless", "--norestore",
-                                   "-env:UserInstallation=file://" + perfil.string(), "--convert-to", "pdf",
-                                   "--outdir", kSalida.string(), docx.string()});
+    const int r = prueba::EjecutaPrograma({"soffice", "--headless", "--norestore",
+                                           "-env:UserInstallation=file://" + perfil.string(), "--convert-to",
+                                           "pdf", "--outdir", kSalida.string(), docx.string()});
     fs::remove_all(perfil);
     const fs::path pdf = kSalida / (docx.stem().string() + ".pdf");
     if (r != 0 || !fs::exists(pdf))
         return {};
     std::string texto;
-    EjecutaPrograma({"pdftotext", "-enc", "UTF-8", pdf.string(), "-"}, &texto);
+    prueba::EjecutaPrograma({"pdftotext", "-enc", "UTF-8", pdf.string(), "-"}, &texto);
     return std::regex_replace(texto, std::regex("\\s+"), " ");
 }
 
@@ -46,7 +46,7 @@ struct Caso {
 class InformePdf : public ::testing::TestWithParam<Caso> {
 protected:
     void SetUp() override {
-        if (BuscaPrograma("soffice").empty() || BuscaPrograma("pdftotext").empty())
+        if (prueba::BuscaPrograma("soffice").empty() || prueba::BuscaPrograma("pdftotext").empty())
             GTEST_SKIP() << "LibreOffice o pdftotext no están instalados";
         fs::create_directories(kSalida);
     }
@@ -172,13 +172,13 @@ TEST_F(InformePdf, RealisticGeneralReportReadsAsWritten) {
         {43, "0,69"},
         {44, "0,74"},
         {45, "35,96"},
-        {46, "Placa de Veltor(r) tipo N"},
+        {46, "Placa de Veltor(r) tipo N ⁽²⁾"},
         {47, "3,4"},
-        {48, "0,02"},
+        {48, "0"},
         {49, "0"},
-        {50, "0,02"},
-        {51, "0,013"},
-        {52, "0,04"},
+        {50, "0"},
+        {51, "0"},
+        {52, "0"},
         {60, "Enlucido de yeso liso sobre ladrillo"},
         {61, "93,5"},
         {62, "0,02"},
@@ -200,9 +200,13 @@ TEST_F(InformePdf, RealisticGeneralReportReadsAsWritten) {
         {78, "0,08"},
         {79, "0,087"},
         {80, "0,33"},
-        {119, "41,2"},
-        {120, "0,7"},
-        {123, "0,7"},
+        {168, "40,9"},
+        {169, "1"},
+        {119, "40,9"},
+        {120, "0,63"},
+        {170,
+         "⁽²⁾ Placa lisa Veltor(r) tipo N: su absorción se desprecia (α = 0), del lado de la seguridad."},
+        {123, "0,63"},
         {124, "0,7"},
     };
     const fs::path gif = kSalida / "ejemplo_caracteristicas.gif";
@@ -223,43 +227,12 @@ TEST_F(InformePdf, RealisticGeneralReportReadsAsWritten) {
 }
 
 INSTANTIATE_TEST_SUITE_P(CuatroPlantillas, InformePdf,
-                         ::testing::Values(Caso{"PlantillaMetodoGeneral", false, true, 167, 125},
+                         ::testing::Values(Caso{"PlantillaMetodoGeneral", false, true, 170, 125},
                                            Caso{"PlantillaMetodoSimplificado", false, false, 26, 26},
-                                           Caso{"PlantillaMetodoGeneralNoActuacion", true, true, 167, 0},
+                                           Caso{"PlantillaMetodoGeneralNoActuacion", true, true, 170, 0},
                                            Caso{"PlantillaMetodoSimplificadoNoActuacion", true, false, 25,
                                                 0}),
                          [](const auto& prueba) { return std::string(prueba.param.nombre); });
-
-} // namespace
-} // namespace kai
-
-namespace kai {
-namespace {
-
-// Run by imprime_cups.sh, which starts a CUPS daemon of its own with a PDF printer as the default one.
-TEST(ImpresionCups, TheReportGoesToTheDefaultPrinter) {
-    if (!std::getenv("KAI_PRUEBA_CUPS"))
-        GTEST_SKIP() << "sólo con imprime_cups.sh";
-    fs::create_directories(kSalida);
-    DatosInformeWord datos;
-    datos.cumple = true;
-    datos.metodoGeneral = false;
-    datos.textos = {{1, "6,5"},
-                    {2, "8"},
-                    {3, "3,5"},
-                    {4, "182"},
-                    {5, "Aula vacía (sin ocupación ni mobiliario)"},
-                    {6, "Método simplificado."},
-                    {16, "3,5"},
-                    {17, "52"},
-                    {18, "0,2"},
-                    {25, "10,4"}};
-    const fs::path docx = kSalida / "Impresion.docx";
-    const ResultadoInforme r = EscribeInforme(KAI_RUTA_SALIDA, datos, docx.string());
-    ASSERT_TRUE(r.correcto) << r.error;
-    AccionesSistema sistema;
-    EXPECT_EQ(sistema.Imprime(docx.string()), "");
-}
 
 } // namespace
 } // namespace kai

@@ -18,6 +18,7 @@ namespace kai::prueba {
 struct Paquete {
     bool abierto = false;
     std::map<std::string, std::string> partes;
+    std::map<std::string, zip_uint16_t> compresion; // ZIP_CM_STORE, ZIP_CM_DEFLATE... of each part
 };
 
 inline Paquete LeePaquete(const std::string& ruta) {
@@ -42,6 +43,8 @@ inline Paquete LeePaquete(const std::string& ruta) {
             zip_discard(zip);
             return p;
         }
+        if (info.valid & ZIP_STAT_COMP_METHOD)
+            p.compresion[info.name] = info.comp_method;
         p.partes[info.name] = std::move(contenido);
     }
     zip_discard(zip);

@@ -6,12 +6,14 @@
 #
 # Starts a CUPS daemon of its own (its own configuration, spool and socket in a temporary folder, nothing
 # of the machine's CUPS is used), adds a cups-pdf queue as the default printer, and runs the print test of
-# report_word_pdf_test against it: the program's own print operation (LibreOffice without a window, its
-# own profile) sends the report to the default printer. cups-pdf writes the printed page as a PDF, which
+# report_word_qt_test against it: the program's own print operation (LibreOffice without a window, its
+# own profile) sends the report to the default printer. Both prints run under a Spanish locale
+# (es_ES.UTF-8, generated here when the machine lacks it, where CUPS's own tools answer in Spanish) and
+# under C.UTF-8: the default printer must be found in either. cups-pdf writes the printed page as a PDF, which
 # passes through Ghostscript and so has no text to extract: the script renders it with pdftoppm and checks
 # that the page is not blank.
 #
-# Needs (Debian): cups, printer-driver-cups-pdf, poppler-utils, imagemagick, and the full LibreOffice word
+# Needs (Debian): cups, printer-driver-cups-pdf, poppler-utils, imagemagick, locales, and the full LibreOffice word
 # processor (libreoffice-writer): the build without a window (libreoffice-writer-nogui) has no printing
 # support and prints nothing — the print operation then says so, and this script fails with its message.
 # Run as root (the cups-pdf backend runs as root; the script writes its queue's settings to
@@ -26,6 +28,13 @@ for programa in cupsd lpadmin lpstat pdftoppm convert; do
     command -v "$programa" >/dev/null 2>&1 || { echo "Falta el programa $programa." >&2; exit 2; }
 done
 [ -x /usr/lib/cups/backend/cups-pdf ] || { echo "Falta printer-driver-cups-pdf." >&2; exit 2; }
+
+# The Spanish locale, made once when the machine has only C (needs the locales package).
+IDIOMAS="es_ES.UTF-8 C.UTF-8"
+if ! locale -a 2>/dev/null | grep -qix 'es_ES\.utf-\?8'; then
+    command -v localedef >/dev/null 2>&1 || { echo "Falta localedef (paquete locales)." >&2; exit 2; }
+    localedef -i es_ES -c -f UTF-8 es_ES.UTF-8 || { echo "No se puede crear el idioma es_ES.UTF-8." >&2; exit 2; }
+fi
 
 D=$(mktemp -d /tmp/kai-cups-XXXXXX)
 chmod 755 "$D"
@@ -91,7 +100,7 @@ until [ -S "$D/cups.sock" ] && lpstat -r 2>/dev/null | grep -q "is running"; do
 done
 lpadmin -p KAIHR_PDF -E -v cups-pdf:/kaihr -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 lpadmin -d KAIHR_PDF
-lpstat -d
+for IDIOMA in $IDIOMAS; do LC_ALL=$IDIOMA lpstat -d; done
 
 # The program's print operation, against this queue. With KAI_CUPS_SOLO_COLA=1 the queue alone is
 # checked instead: the report converted to PDF by LibreOffice is sent to it with lp (for a machine that
@@ -101,11 +110,16 @@ if [ "${KAI_CUPS_SOLO_COLA:-0}" = 1 ]; then
     lp "$CONSTRUCCION/tests/informes_pdf/PlantillaMetodoGeneral_marcadores.pdf"
     ESPERADOS=1
 else
-    KAI_PRUEBA_CUPS=1 "$PRUEBA" --gtest_filter='ImpresionCups.*'
-    # And from the program itself: a room that complies, from its definition to the "Imprimir" button.
-    KAI_PRUEBA_CUPS=1 QT_QPA_PLATFORM=offscreen KAI_SIN_AUDIO=1 \
-        "$CONSTRUCCION/tests/shell_recorrido_test" RestauranteQueCumpleHastaLaImpresora
-    ESPERADOS=2
+    ESPERADOS=0
+    for IDIOMA in $IDIOMAS; do
+        echo "Impresión con LANG=$IDIOMA"
+        LANG=$IDIOMA LC_ALL=$IDIOMA KAI_PRUEBA_CUPS=1 QT_QPA_PLATFORM=offscreen \
+            "$CONSTRUCCION/tests/report_word_qt_test" printsOnTheDefaultCupsPrinter
+        # And from the program itself: a room that complies, from its definition to the "Imprimir" button.
+        LANG=$IDIOMA LC_ALL=$IDIOMA KAI_PRUEBA_CUPS=1 QT_QPA_PLATFORM=offscreen KAI_SIN_AUDIO=1 \
+            "$CONSTRUCCION/tests/shell_recorrido_test" RestauranteQueCumpleHastaLaImpresora
+        ESPERADOS=$((ESPERADOS + 2))
+    done
 fi
 
 # The pages cups-pdf wrote, once the queue has finished with the jobs.

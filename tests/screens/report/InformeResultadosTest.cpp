@@ -66,6 +66,19 @@ struct Montaje {
     QLabel* Vista(const char* nombre) { return Hijo<QLabel>(pantalla.get(), nombre); }
 };
 
+// The visible caption that stands under a preview, within its width.
+QString Leyenda(Montaje& m, const char* vista) {
+    const QRect lugar = m.Vista(vista)->geometry();
+    QString texto;
+    for (const char* nombre : {"Label2", "Label3", "lblHojaCaracteristicas"}) {
+        auto* leyenda = Hijo<QLabel>(m.pantalla.get(), nombre);
+        if (leyenda->isVisible() && leyenda->y() > lugar.bottom() && leyenda->x() >= lugar.left() &&
+            leyenda->x() < lugar.right())
+            texto += leyenda->text();
+    }
+    return texto;
+}
+
 } // namespace
 
 class InformeResultadosTest : public QObject {
@@ -90,9 +103,13 @@ void InformeResultadosTest::ProyectoTratado_TresVistasYDosBotonesDeSonido() {
     Montaje m(prueba::ProyectoReal(kRuta, true));
     QVERIFY(!m.marco.estado.Recinto.Cumple);
     QCOMPARE(Hijo<QWidget>(m.pantalla.get(), "pctContenedor")->pos(), QPoint(160, 88));
-    QCOMPARE(m.Vista("Picture2")->pos(), QPoint(0, 0));
-    QCOMPARE(m.Vista("Picture3")->pos(), QPoint(248, 0));
-    QCOMPARE(m.Vista("Picture1")->pos(), QPoint(496, 0));
+    // In the printed order: summary page, characteristics, data sheet.
+    QCOMPARE(m.Vista("Picture1")->pos(), QPoint(0, 0));
+    QCOMPARE(m.Vista("Picture2")->pos(), QPoint(248, 0));
+    QCOMPARE(m.Vista("Picture3")->pos(), QPoint(496, 0));
+    QCOMPARE(Leyenda(m, "Picture1"), QStringLiteral("Informe resumen de resultados (pág. 1)"));
+    QCOMPARE(Leyenda(m, "Picture2"), QStringLiteral("Informe resumen de resultados (pág. 2)"));
+    QCOMPARE(Leyenda(m, "Picture3"), QStringLiteral("Informe resumen de resultados (pág. 3)"));
     QVERIFY(m.Vista("Picture2")->isVisible());
     QVERIFY(Hijo<QLabel>(m.pantalla.get(), "lblHojaCaracteristicas")->isVisible());
     QCOMPARE(Archivo(m.pantalla.get(), "Picture2"), QStringLiteral("CaracteristicasPeqSinResalte.gif"));
@@ -114,8 +131,11 @@ void InformeResultadosTest::RecintoQueCumple_DosVistasYUnSoloBotonEscuchar() {
     Montaje m(prueba::ProyectoReal(kRuta, false));
     QVERIFY(m.marco.estado.Recinto.Cumple);
     QCOMPARE(Hijo<QWidget>(m.pantalla.get(), "pctContenedor")->pos(), QPoint(256, 88));
-    QCOMPARE(m.Vista("Picture3")->pos(), QPoint(0, 0));   // above "(pág. 1)"
-    QCOMPARE(m.Vista("Picture1")->pos(), QPoint(248, 0)); // above "(pág. 2)"
+    // The summary page is page 1 of the printed document, the data sheet page 2.
+    QCOMPARE(m.Vista("Picture1")->pos(), QPoint(0, 0));
+    QCOMPARE(m.Vista("Picture3")->pos(), QPoint(248, 0));
+    QCOMPARE(Leyenda(m, "Picture1"), QStringLiteral("Informe resumen de resultados (pág. 1)"));
+    QCOMPARE(Leyenda(m, "Picture3"), QStringLiteral("Informe resumen de resultados (pág. 2)"));
     QVERIFY(!m.Vista("Picture2")->isVisible());
     QVERIFY(!Hijo<QLabel>(m.pantalla.get(), "lblHojaCaracteristicas")->isVisible());
 

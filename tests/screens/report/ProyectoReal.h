@@ -4,6 +4,7 @@
 #include "acoustics/Soluciones.h"
 #include "model/LeerArchivos.h"
 
+#include <functional>
 #include <stdexcept>
 #include <string>
 
@@ -23,8 +24,10 @@ inline void PonCubierta(const std::string& ruta, Recinto& r, Superficie s, std::
 }
 
 // A real project: a 6,5 × 8 × 3,5 m classroom with hard finishes, calculated as the room screen does;
-// when `tratar`, treated with the first product the search lists from the delivered catalogue.
-inline EstadoPrograma ProyectoReal(const std::string& ruta, bool tratar, bool general = true) {
+// when `tratar`, treated with the first product the search lists from the delivered catalogue. `ajusta`
+// changes the room before it is calculated.
+inline EstadoPrograma ProyectoReal(const std::string& ruta, bool tratar, bool general = true,
+                                   const std::function<void(Recinto&)>& ajusta = {}) {
     EstadoPrograma e;
     e.RutaPrograma = ruta;
     Recinto& r = e.Recinto;
@@ -53,6 +56,8 @@ inline EstadoPrograma ProyectoReal(const std::string& ruta, bool tratar, bool ge
         panel.Alpha500 = panel.Alpha1000 = panel.Alpha2000 = 0.9f;
         panel.AlphaMedio = 0.9f;
     }
+    if (ajusta)
+        ajusta(r);
     CalculaRecinto(r);
     if (!tratar) {
         CopiaValoresIniciales(r);

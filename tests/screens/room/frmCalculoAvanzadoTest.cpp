@@ -165,8 +165,11 @@ private slots:
         Pantalla p;
         p.tipo(4);
         p.dimensiones(QStringLiteral("6,5"), QStringLiteral("8,2"), QStringLiteral("3,5"));
+        // Stored as the single-precision product, unchanged; shown with its first 7 digits.
         QCOMPARE(p.c<QLineEdit>("txtVolumen")->text(), QStringLiteral("186,55"));
-        QCOMPARE(p.r().Volumen, 186.55);
+        QCOMPARE(p.r().Volumen, static_cast<double>(6.5f * 3.5f * 8.2f));
+        QCOMPARE(p.c<QLabel>("lblAtencion")->text(),
+                 QStringLiteral("El volúmen del recinto es de 186,6 metros cúbicos."));
         QCOMPARE(p.c<QLabel>("lblLargo")->text(), QStringLiteral("8,2 m"));
     }
 
@@ -318,14 +321,19 @@ private slots:
         QTest::addColumn<bool>("cuadrado");
         QTest::addColumn<QString>("objetivo");
         QTest::addColumn<bool>("cumple");
-        // A = 20·0,5 + 5 = 15 m², T = 0,16·60/15 = 0,64 s
+        // A = 20·0,5 + 5 = 15 m², T = 0,16·60/15 = 0,64 s: two decimals
         QTest::newRow("general, cumple") << 0 << false << 0.5f << "Tiempo de Reverberación"
-                                         << "0,6"
+                                         << "0,64"
                                          << "seg" << false << "(Tiempo exigido en el DB-HR = 0,7)" << true;
         // A = 20·0,02 + 5 = 5,4 m², T = 9,6/5,4 = 1,78 s
         QTest::newRow("general, no cumple")
             << 0 << false << 0.02f << "Tiempo de Reverberación"
-            << "1,8"
+            << "1,78"
+            << "seg" << false << "(Tiempo exigido en el DB-HR = 0,7)" << false;
+        // A = 20·0,4337 + 5 = 13,674 m², T = 9,6/13,674 = 0,70206 s: «0,7» would contradict the verdict
+        QTest::newRow("general, no cumple por poco")
+            << 0 << false << 0.4337f << "Tiempo de Reverberación"
+            << "0,702"
             << "seg" << false << "(Tiempo exigido en el DB-HR = 0,7)" << false;
         // ceiling 0,5 against (0,23 − 0,12/√20)·3 = 0,6095
         QTest::newRow("simplificado") << 0 << true << 0.5f << "Alpha del techo"
@@ -373,7 +381,7 @@ private slots:
         QPushButton* cumplimiento = p.c<QPushButton>("cmdCumplimiento");
         QTest::mouseClick(calcular, Qt::LeftButton);
         QTest::mouseClick(calcular, Qt::LeftButton);
-        QCOMPARE(p.c<QLineEdit>("txtCalculos")->text(), QStringLiteral("1,8"));
+        QCOMPARE(p.c<QLineEdit>("txtCalculos")->text(), QStringLiteral("1,78"));
         QCOMPARE(cumplimiento->text(), QStringLiteral("Cumplimiento CTE DB-HR"));
         QVERIFY(cumplimiento->isEnabled());
         QVERIFY(p.w->findChild<QTimer*>(QStringLiteral("TimerParpadear"))->isActive());
@@ -382,7 +390,7 @@ private slots:
         p.w->TrasEditor();
         QVERIFY(!cumplimiento->isEnabled()); // results of another room are not handed on
         QTest::mouseClick(calcular, Qt::LeftButton);
-        QCOMPARE(p.c<QLineEdit>("txtCalculos")->text(), QStringLiteral("0,6"));
+        QCOMPARE(p.c<QLineEdit>("txtCalculos")->text(), QStringLiteral("0,64"));
         QCOMPARE(cumplimiento->text(), QStringLiteral("Continuar"));
         QVERIFY(cumplimiento->isEnabled());
         QCOMPARE(p.r().TiempoFinal, 0.0f);

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFocusEvent>
 #include <QLabel>
@@ -165,6 +166,34 @@ private slots:
         QTest::qWait(20);
         QVERIFY(!NoCumpleAbierto(marco));
         QCOMPARE(marco.VentanaEtapa(Etapa::Seleccion), s);
+    }
+
+    // A room as large as a trade-fair hall makes the search step through millions of areas: the window's
+    // thread keeps turning meanwhile (no gap between two beats of a 50 ms timer reaches a second).
+    void unaSalaEnormeNoDetieneLaVentana() {
+        QTemporaryDir carpeta;
+        EscribeCatalogo(carpeta.path(), {"0,90", "0,85"});
+        MarcoPrueba marco;
+        marco.estado.RutaPrograma = (carpeta.path() + QLatin1Char('/')).toStdString();
+        marco.estado.Recinto = Sala(7, 2800.0f, 1.0f, 2800.0f, 0.0f);
+        QElapsedTimer reloj;
+        qint64 ultimo = 0, mayorHueco = 0;
+        QTimer latido;
+        connect(&latido, &QTimer::timeout, this, [&] {
+            mayorHueco = std::max(mayorHueco, reloj.elapsed() - ultimo);
+            ultimo = reloj.elapsed();
+        });
+        reloj.start();
+        latido.start(50);
+        auto* s = Abre(marco);
+        latido.stop();
+        mayorHueco = std::max(mayorHueco, reloj.elapsed() - ultimo);
+        QVERIFY(s);
+        QVERIFY2(mayorHueco < 1000, qPrintable(QStringLiteral("%1 ms sin atender la ventana (%2 ms en total)")
+                                                   .arg(mayorHueco)
+                                                   .arg(reloj.elapsed())));
+        QCOMPARE(s->NumSoluciones(), 2);
+        QVERIFY(!QApplication::activeModalWidget());
     }
 
     void escalaDeDesplazamiento_data() {
