@@ -265,6 +265,142 @@ struct DocumentoWord::Datos {
 
     pugi::xml_document formatoTemporal;
 
+    // Puts the picture file in place of what lies between a bookmark's start and end.
+    bool PonImagen(pugi::xml_node inicio, pugi::xml_node fin, const std::string& rutaImagen) {
+        std::ifstream f(rutaImagen, std::ios::binary);
+        std::string contenido((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+        if (!f && !f.eof()) {
+            error = "No se puede leer la imagen " + rutaImagen + ".";
+            return false;
+        }
+        if (contenido.empty()) {
+            error = "No se encuentra la imagen " + rutaImagen + ".";
+            return false;
+        }
+        const std::optional<DatosImagen> datos = LeeDatosImagen(contenido);
+        if (!datos) {
+            error = "La imagen " + rutaImagen + " no es un archivo PNG, JPEG ni GIF válido.";
+            return false;
+        }
+
+        // A free name for the part, and a free relationship id.
+        int k = 1;
+        std::string parte;
+        do {
+            parte = "word/media/imagen" + std::to_string(k++) + "." + datos->extension;
+        } while (entradas.count(parte));
+        pugi::xml_node raizRel = relaciones.document_element();
+        std::set<std::string> ids;
+        for (pugi::xml_node rel : raizRel.children())
+            ids.insert(rel.attribute("Id").value());
+        k = 1;
+        std::string id;
+        do {
+            id = "rIdImagen" + std::to_string(k++);
+        } while (ids.count(id));
+
+        // The drawing's size: the picture's own at 96 pixels an inch, made smaller to fit the page's text
+        // area (and four fifths of its height, leaving room for a heading).
+        std::int64_t maxAncho = 6120000, maxAlto = 7500000;
+        pugi::xml_node seccion =
+            documento.document_element().child(W("body").c_str()).child(W("sectPr").c_str());
+        if (seccion) {
+            pugi::xml_node tam = seccion.child(W("pgSz").c_str());
+            pugi::xml_node mar = seccion.child(W("pgMar").c_str());
+            const auto v = [&](pugi::xml_node x, const char* a) {
+                return x.attribute(W(a).c_str()).as_llong();
+            };
+            const std::int64_t ancho = v(tam, "w") - v(mar, "left") - v(mar, "right");
+            const std::int64_t alto = v(tam, "h") - v(mar, "top") - v(mar, "bottom");
+            if (ancho > 0 && alto > 0) {
+                maxAncho = ancho * kEmuPorTwip;
+                maxAlto = alto * kEmuPorTwip * 4 / 5;
+            }
+        }
+        std::int64_t cx = datos->anchoPx * kEmuPorPixel;
+        std::int64_t cy = datos->altoPx * kEmuPorPixel;
+        if (cx > maxAncho) {
+            cy = cy * maxAncho / cx;
+            cx = maxAncho;
+        }
+        if (cy > maxAlto) {
+            cx = cx * maxAlto / cy;
+            cy = maxAlto;
+        }
+        cx = std::max<std::int64_t>(cx, 1);
+        cy = std::max<std::int64_t>(cy, 1);
+
+        // A free drawing id.
+        const std::string wp = Prefijo(kNsDibujo, "wp");
+        const std::string r = Prefijo(kNsRelaciones, "r");
+        unsigned idDibujo = 1;
+        for (pugi::xpath_node x : documento.select_nodes(("//" + wp + "docPr").c_str()))
+            idDibujo = std::max(idDibujo, x.node().attribute("id").as_uint() + 1);
+
+        const pugi::xml_node formato = VaciaMarcador(inicio, fin);
+        pugi::xml_node run = NuevaEjecucion(inicio, formato);
+        const std::string nombre = parte.substr(parte.rfind('/') + 1);
+        const std::string tx = std::to_string(cx), ty = std::to_string(cy);
+        pugi::xml_node inl = run.append_child(W("drawing").c_str()).append_child((wp + "inline").c_str());
+        for (const char* a : {"distT", "distB", "distL", "distR"})
+            inl.append_attribute(a) = "0";
+        pugi::xml_node ext = inl.append_child((wp + "extent").c_str());
+        ext.append_attribute("cx") = tx.c_str();
+        ext.append_attribute("cy") = ty.c_str();
+        pugi::xml_node doc = inl.append_child((wp + "docPr").c_str());
+        doc.append_attribute("id") = idDibujo;
+        doc.append_attribute("name") = ("Imagen " + std::to_string(idDibujo)).c_str();
+        pugi::xml_node marco =
+            inl.append_child((wp + "cNvGraphicFramePr").c_str()).append_child("a:graphicFrameLocks");
+        marco.append_attribute("xmlns:a") = kNsGrafico;
+        marco.append_attribute("noChangeAspect") = "1";
+        pugi::xml_node grafico = inl.append_child("a:graphic");
+        grafico.append_attribute("xmlns:a") = kNsGrafico;
+        pugi::xml_node datosGrafico = grafico.append_child("a:graphicData");
+        datosGrafico.append_attribute("uri") = kNsImagen;
+        pugi::xml_node pic = datosGrafico.append_child("pic:pic");
+        pic.append_attribute("xmlns:pic") = kNsImagen;
+        pugi::xml_node nv = pic.append_child("pic:nvPicPr");
+        pugi::xml_node cnv = nv.append_child("pic:cNvPr");
+        cnv.append_attribute("id") = "0";
+        cnv.append_attribute("name") = nombre.c_str();
+        nv.append_child("pic:cNvPicPr");
+        pugi::xml_node relleno = pic.append_child("pic:blipFill");
+        relleno.append_child("a:blip").append_attribute((r + "embed").c_str()) = id.c_str();
+        relleno.append_child("a:stretch").append_child("a:fillRect");
+        pugi::xml_node sp = pic.append_child("pic:spPr");
+        pugi::xml_node xfrm = sp.append_child("a:xfrm");
+        pugi::xml_node off = xfrm.append_child("a:off");
+        off.append_attribute("x") = "0";
+        off.append_attribute("y") = "0";
+        pugi::xml_node ext2 = xfrm.append_child("a:ext");
+        ext2.append_attribute("cx") = tx.c_str();
+        ext2.append_attribute("cy") = ty.c_str();
+        pugi::xml_node geom = sp.append_child("a:prstGeom");
+        geom.append_attribute("prst") = "rect";
+        geom.append_child("a:avLst");
+
+        // The relationship, the part and its content type.
+        pugi::xml_node rel = raizRel.append_child("Relationship");
+        rel.append_attribute("Id") = id.c_str();
+        rel.append_attribute("Type") = kTipoRelacionImagen;
+        rel.append_attribute("Target") = ("media/" + nombre).c_str();
+        relacionesCambiadas = true;
+        pugi::xml_node raizTipos = tipos.document_element();
+        bool conTipo = false;
+        for (pugi::xml_node def : raizTipos.children("Default"))
+            conTipo = conTipo || Minusculas(def.attribute("Extension").value()) == datos->extension;
+        if (!conTipo) {
+            pugi::xml_node def = raizTipos.prepend_child("Default");
+            def.append_attribute("Extension") = datos->extension.c_str();
+            def.append_attribute("ContentType") = datos->tipoMime.c_str();
+            tiposCambiados = true;
+        }
+        entradas.insert(parte);
+        mediosNuevos.push_back({parte, std::move(contenido)});
+        return true;
+    }
+
     void RecogeMarcadores() {
         marcadores.clear();
         std::vector<std::pair<std::string, pugi::xml_node>> lista;
@@ -407,137 +543,125 @@ bool DocumentoWord::InsertaImagen(int n, const std::string& rutaImagen) {
     pugi::xml_node inicio, fin;
     if (!d_->Limites(n, inicio, fin))
         return false;
-    std::ifstream f(rutaImagen, std::ios::binary);
-    std::string contenido((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-    if (!f && !f.eof()) {
-        d_->error = "No se puede leer la imagen " + rutaImagen + ".";
-        return false;
-    }
-    if (contenido.empty()) {
-        d_->error = "No se encuentra la imagen " + rutaImagen + ".";
-        return false;
-    }
-    const std::optional<DatosImagen> datos = LeeDatosImagen(contenido);
-    if (!datos) {
-        d_->error = "La imagen " + rutaImagen + " no es un archivo PNG, JPEG ni GIF válido.";
-        return false;
-    }
+    return d_->PonImagen(inicio, fin, rutaImagen);
+}
 
-    // A free name for the part, and a free relationship id.
-    int k = 1;
-    std::string parte;
-    do {
-        parte = "word/media/imagen" + std::to_string(k++) + "." + datos->extension;
-    } while (d_->entradas.count(parte));
-    pugi::xml_node raizRel = d_->relaciones.document_element();
-    std::set<std::string> ids;
-    for (pugi::xml_node rel : raizRel.children())
-        ids.insert(rel.attribute("Id").value());
-    k = 1;
-    std::string id;
-    do {
-        id = "rIdImagen" + std::to_string(k++);
-    } while (ids.count(id));
+namespace {
 
-    // The drawing's size: the picture's own at 96 pixels an inch, made smaller to fit the page's text
-    // area (and four fifths of its height, leaving room for a heading).
-    std::int64_t maxAncho = 6120000, maxAlto = 7500000;
-    pugi::xml_node seccion =
-        d_->documento.document_element().child(d_->W("body").c_str()).child(d_->W("sectPr").c_str());
-    if (seccion) {
-        pugi::xml_node tam = seccion.child(d_->W("pgSz").c_str());
-        pugi::xml_node mar = seccion.child(d_->W("pgMar").c_str());
-        const auto v = [&](pugi::xml_node x, const char* a) {
-            return x.attribute(d_->W(a).c_str()).as_llong();
-        };
-        const std::int64_t ancho = v(tam, "w") - v(mar, "left") - v(mar, "right");
-        const std::int64_t alto = v(tam, "h") - v(mar, "top") - v(mar, "bottom");
-        if (ancho > 0 && alto > 0) {
-            maxAncho = ancho * kEmuPorTwip;
-            maxAlto = alto * kEmuPorTwip * 4 / 5;
+void PonTexto(pugi::xml_node run, const std::string& prefijoW, const std::string& texto) {
+    pugi::xml_node t = run.append_child((prefijoW + "t").c_str());
+    t.append_attribute("xml:space") = "preserve";
+    t.text().set(TextoValidoXml(texto).c_str());
+}
+
+} // namespace
+
+bool DocumentoWord::AnadePaginaAnexo(const PaginaAnexo& pagina) {
+    if (!d_->abierto) {
+        d_->error = "No hay ningún documento abierto.";
+        return false;
+    }
+    const auto W = [this](const char* nombre) { return d_->W(nombre); };
+    const auto valor = [&](pugi::xml_node x, const char* nombre, const char* v) {
+        x.append_child(W(nombre).c_str()).append_attribute(W("val").c_str()) = v;
+    };
+    pugi::xml_node cuerpo = d_->documento.document_element().child(W("body").c_str());
+    pugi::xml_node seccion = cuerpo.child(W("sectPr").c_str());
+    // Every block goes before the body's own section properties, and is remembered so that a failure can
+    // take the page away again.
+    std::vector<pugi::xml_node> anadidos;
+    const auto bloque = [&](const char* nombre) {
+        pugi::xml_node x = seccion ? cuerpo.insert_child_before(W(nombre).c_str(), seccion)
+                                   : cuerpo.append_child(W(nombre).c_str());
+        anadidos.push_back(x);
+        return x;
+    };
+    const auto parrafo = [&]() { return bloque("p"); };
+    // A run of text with the document's sans face at `medios` half-points.
+    const auto ejecucion = [&](pugi::xml_node p, const std::string& texto, const char* medios, bool negrita) {
+        pugi::xml_node r = p.append_child(W("r").c_str());
+        pugi::xml_node rpr = r.append_child(W("rPr").c_str());
+        if (negrita)
+            rpr.append_child(W("b").c_str());
+        valor(rpr, "sz", medios);
+        PonTexto(r, d_->prefijoW, texto);
+    };
+
+    pugi::xml_node titulo = parrafo();
+    pugi::xml_node ppr = titulo.append_child(W("pPr").c_str());
+    ppr.append_child(W("pageBreakBefore").c_str());
+    pugi::xml_node espacio = ppr.append_child(W("spacing").c_str());
+    espacio.append_attribute(W("after").c_str()) = "240";
+    valor(ppr, "jc", "center");
+    ejecucion(titulo, pagina.titulo, "28", true);
+
+    if (!pagina.tabla.empty()) {
+        pugi::xml_node tabla = bloque("tbl");
+        pugi::xml_node tpr = tabla.append_child(W("tblPr").c_str());
+        valor(tpr, "jc", "center");
+        pugi::xml_node bordes = tpr.append_child(W("tblBorders").c_str());
+        for (const char* lado : {"top", "left", "bottom", "right", "insideH", "insideV"}) {
+            pugi::xml_node b = bordes.append_child(W(lado).c_str());
+            b.append_attribute(W("val").c_str()) = "single";
+            b.append_attribute(W("sz").c_str()) = "4";
+            b.append_attribute(W("space").c_str()) = "0";
+            b.append_attribute(W("color").c_str()) = "1F3A68";
+        }
+        constexpr int kAnchoColumna = 2400; // twips
+        pugi::xml_node rejilla = tabla.append_child(W("tblGrid").c_str());
+        for (std::size_t c = 0; c < pagina.tabla.front().size(); ++c)
+            rejilla.append_child(W("gridCol").c_str()).append_attribute(W("w").c_str()) = kAnchoColumna;
+        for (std::size_t f = 0; f < pagina.tabla.size(); ++f) {
+            pugi::xml_node fila = tabla.append_child(W("tr").c_str());
+            for (const std::string& celda : pagina.tabla[f]) {
+                pugi::xml_node tc = fila.append_child(W("tc").c_str());
+                pugi::xml_node tcpr = tc.append_child(W("tcPr").c_str());
+                pugi::xml_node ancho = tcpr.append_child(W("tcW").c_str());
+                ancho.append_attribute(W("w").c_str()) = kAnchoColumna;
+                ancho.append_attribute(W("type").c_str()) = "dxa";
+                if (f == 0) {
+                    pugi::xml_node sombra = tcpr.append_child(W("shd").c_str());
+                    sombra.append_attribute(W("val").c_str()) = "clear";
+                    sombra.append_attribute(W("color").c_str()) = "auto";
+                    sombra.append_attribute(W("fill").c_str()) = "E8EEF6";
+                }
+                pugi::xml_node p = tc.append_child(W("p").c_str());
+                valor(p.append_child(W("pPr").c_str()), "jc", "center");
+                ejecucion(p, celda, "20", f == 0);
+            }
         }
     }
-    std::int64_t cx = datos->anchoPx * kEmuPorPixel;
-    std::int64_t cy = datos->altoPx * kEmuPorPixel;
-    if (cx > maxAncho) {
-        cy = cy * maxAncho / cx;
-        cx = maxAncho;
-    }
-    if (cy > maxAlto) {
-        cx = cx * maxAlto / cy;
-        cy = maxAlto;
-    }
-    cx = std::max<std::int64_t>(cx, 1);
-    cy = std::max<std::int64_t>(cy, 1);
 
-    // A free drawing id.
-    const std::string wp = d_->Prefijo(kNsDibujo, "wp");
-    const std::string r = d_->Prefijo(kNsRelaciones, "r");
-    unsigned idDibujo = 1;
-    for (pugi::xpath_node x : d_->documento.select_nodes(("//" + wp + "docPr").c_str()))
-        idDibujo = std::max(idDibujo, x.node().attribute("id").as_uint() + 1);
-
-    const pugi::xml_node formato = d_->VaciaMarcador(inicio, fin);
-    pugi::xml_node run = d_->NuevaEjecucion(inicio, formato);
-    const std::string nombre = parte.substr(parte.rfind('/') + 1);
-    const std::string tx = std::to_string(cx), ty = std::to_string(cy);
-    pugi::xml_node inl = run.append_child(d_->W("drawing").c_str()).append_child((wp + "inline").c_str());
-    for (const char* a : {"distT", "distB", "distL", "distR"})
-        inl.append_attribute(a) = "0";
-    pugi::xml_node ext = inl.append_child((wp + "extent").c_str());
-    ext.append_attribute("cx") = tx.c_str();
-    ext.append_attribute("cy") = ty.c_str();
-    pugi::xml_node doc = inl.append_child((wp + "docPr").c_str());
-    doc.append_attribute("id") = idDibujo;
-    doc.append_attribute("name") = ("Imagen " + std::to_string(idDibujo)).c_str();
-    pugi::xml_node marco =
-        inl.append_child((wp + "cNvGraphicFramePr").c_str()).append_child("a:graphicFrameLocks");
-    marco.append_attribute("xmlns:a") = kNsGrafico;
-    marco.append_attribute("noChangeAspect") = "1";
-    pugi::xml_node grafico = inl.append_child("a:graphic");
-    grafico.append_attribute("xmlns:a") = kNsGrafico;
-    pugi::xml_node datosGrafico = grafico.append_child("a:graphicData");
-    datosGrafico.append_attribute("uri") = kNsImagen;
-    pugi::xml_node pic = datosGrafico.append_child("pic:pic");
-    pic.append_attribute("xmlns:pic") = kNsImagen;
-    pugi::xml_node nv = pic.append_child("pic:nvPicPr");
-    pugi::xml_node cnv = nv.append_child("pic:cNvPr");
-    cnv.append_attribute("id") = "0";
-    cnv.append_attribute("name") = nombre.c_str();
-    nv.append_child("pic:cNvPicPr");
-    pugi::xml_node relleno = pic.append_child("pic:blipFill");
-    relleno.append_child("a:blip").append_attribute((r + "embed").c_str()) = id.c_str();
-    relleno.append_child("a:stretch").append_child("a:fillRect");
-    pugi::xml_node sp = pic.append_child("pic:spPr");
-    pugi::xml_node xfrm = sp.append_child("a:xfrm");
-    pugi::xml_node off = xfrm.append_child("a:off");
-    off.append_attribute("x") = "0";
-    off.append_attribute("y") = "0";
-    pugi::xml_node ext2 = xfrm.append_child("a:ext");
-    ext2.append_attribute("cx") = tx.c_str();
-    ext2.append_attribute("cy") = ty.c_str();
-    pugi::xml_node geom = sp.append_child("a:prstGeom");
-    geom.append_attribute("prst") = "rect";
-    geom.append_child("a:avLst");
-
-    // The relationship, the part and its content type.
-    pugi::xml_node rel = raizRel.append_child("Relationship");
-    rel.append_attribute("Id") = id.c_str();
-    rel.append_attribute("Type") = kTipoRelacionImagen;
-    rel.append_attribute("Target") = ("media/" + nombre).c_str();
-    d_->relacionesCambiadas = true;
-    pugi::xml_node raizTipos = d_->tipos.document_element();
-    bool conTipo = false;
-    for (pugi::xml_node def : raizTipos.children("Default"))
-        conTipo = conTipo || Minusculas(def.attribute("Extension").value()) == datos->extension;
-    if (!conTipo) {
-        pugi::xml_node def = raizTipos.prepend_child("Default");
-        def.append_attribute("Extension") = datos->extension.c_str();
-        def.append_attribute("ContentType") = datos->tipoMime.c_str();
-        d_->tiposCambiados = true;
+    if (!pagina.rutaImagen.empty()) {
+        pugi::xml_node p = parrafo();
+        pugi::xml_node pprImagen = p.append_child(W("pPr").c_str());
+        pugi::xml_node espacioImagen = pprImagen.append_child(W("spacing").c_str());
+        espacioImagen.append_attribute(W("before").c_str()) = "240";
+        valor(pprImagen, "jc", "center");
+        // A hidden bookmark, with an id of its own, marks where the picture goes; hidden, it stays out of
+        // the numbered collection.
+        unsigned id = 0;
+        for (pugi::xpath_node x : cuerpo.select_nodes((".//" + W("bookmarkStart")).c_str()))
+            id = std::max(id, x.node().attribute(W("id").c_str()).as_uint() + 1);
+        pugi::xml_node inicio = p.append_child(W("bookmarkStart").c_str());
+        inicio.append_attribute(W("id").c_str()) = id;
+        inicio.append_attribute(W("name").c_str()) = "_AnexoImagen";
+        pugi::xml_node fin = p.append_child(W("bookmarkEnd").c_str());
+        fin.append_attribute(W("id").c_str()) = id;
+        if (!d_->PonImagen(inicio, fin, pagina.rutaImagen)) {
+            for (pugi::xml_node x : anadidos)
+                cuerpo.remove_child(x);
+            return false;
+        }
     }
-    d_->entradas.insert(parte);
-    d_->mediosNuevos.push_back({parte, std::move(contenido)});
+    if (!pagina.nota.empty()) {
+        pugi::xml_node p = parrafo();
+        pugi::xml_node pprNota = p.append_child(W("pPr").c_str());
+        pugi::xml_node espacioNota = pprNota.append_child(W("spacing").c_str());
+        espacioNota.append_attribute(W("before").c_str()) = "240";
+        valor(pprNota, "jc", "both");
+        ejecucion(p, pagina.nota, "16", false);
+    }
     return true;
 }
 

@@ -8,6 +8,15 @@
 
 namespace kai {
 
+// A page added at the end of a document: a heading, a table whose first row is its header, a picture (none
+// when rutaImagen is empty) and a note in small print.
+struct PaginaAnexo {
+    std::string titulo;
+    std::vector<std::vector<std::string>> tabla;
+    std::string rutaImagen;
+    std::string nota;
+};
+
 // A word-processor document (.docx) filled at its numbered bookmarks: what the report asks of the word
 // processor. Bookmark N is the N-th member of the document's bookmark collection, which lists the
 // bookmarks of the document's body by name in alphabetical order, leaving out hidden ones (names that
@@ -43,6 +52,8 @@ public:
     // Puts the picture file `rutaImagen` (PNG, JPEG or GIF) in place of the contents of bookmark `n`, at its
     // own size (96 pixels an inch), made smaller to fit the page when it is larger.
     bool InsertaImagen(int n, const std::string& rutaImagen);
+    // Adds `pagina` after everything else, on a page of its own. The bookmark collection does not change.
+    bool AnadePaginaAnexo(const PaginaAnexo& pagina);
 
     // What bookmark `n` holds: its text, and whether it holds a picture. Nothing when there is no such
     // bookmark or it spans more than one paragraph.

@@ -1,6 +1,7 @@
 #include "report/word/InformeWord.h"
 
 #include "model/Rutas.h"
+#include "report/AnexoBandas.h"
 #include "report/FichaJustificativa.h"
 #include "report/PaginasInforme.h"
 #include "report/word/DocumentoWord.h"
@@ -123,6 +124,16 @@ ResultadoInforme EscribeInforme(const std::string& carpetaPrograma, const DatosI
             resultado.aviso = doc.Error() + " El informe se ha escrito sin la hoja de características.";
         }
     }
+    if (datos.anexo && !doc.AnadePaginaAnexo(*datos.anexo)) {
+        // Only the chart can fail: the annex goes without it.
+        PaginaAnexo sinGrafica = *datos.anexo;
+        sinGrafica.rutaImagen.clear();
+        const std::string motivo = doc.Error();
+        if (!doc.AnadePaginaAnexo(sinGrafica))
+            return abandona(doc.Error());
+        resultado.aviso = (resultado.aviso.empty() ? std::string() : resultado.aviso + "\n") + motivo +
+                          " El informe se ha escrito sin el gráfico por bandas de octava.";
+    }
     if (!doc.Guarda()) {
         const int numero = doc.ErrorSistema();
         return abandona(numero != 0
@@ -178,6 +189,8 @@ DatosInformeWord DatosInforme(const EstadoPrograma& estado) {
     datos.textos.insert(datos.textos.end(), resumen.begin(), resumen.end());
     if (!r.Cumple)
         datos.rutaImagen = RutaImagenCaracteristicas(estado.RutaPrograma, r.NumeroProducto);
+    const BandasInforme bandas = BandasDelInforme(estado);
+    datos.anexo = PaginaAnexo{kTituloAnexoBandas, TablaAnexoBandas(bandas), {}, NotaAnexoBandas(bandas)};
     return datos;
 }
 

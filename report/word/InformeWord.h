@@ -2,7 +2,9 @@
 
 #include "model/EstadoPrograma.h"
 #include "report/word/AccionesDocumento.h"
+#include "report/word/DocumentoWord.h"
 
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,10 +28,13 @@ struct DatosInformeWord {
     bool metodoGeneral = true; // Recinto::MetodoGeneral
     TextosMarcadores textos; // the summary page and the data sheet, as the report's text functions give them
     std::string rutaImagen;  // the characteristics picture of the chosen product; only used when !cumple
+    // The last page: the octave bands. Its chart is drawn by the screens, which fill in anexo.rutaImagen.
+    std::optional<PaginaAnexo> anexo;
 };
 
 // The report of the project: the template's choice, every bookmark text of the summary page and the data
-// sheet, and the characteristics picture when a product was chosen.
+// sheet, the characteristics picture when a product was chosen, and the octave-band annex (its table and
+// note; no chart).
 DatosInformeWord DatosInforme(const EstadoPrograma& estado);
 
 // The file name the report is written under, in "Informes" and as the save dialog proposes it.

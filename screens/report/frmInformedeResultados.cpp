@@ -1,10 +1,13 @@
 #include "frmInformedeResultados.h"
 
 #include "DibujosInforme.h"
+#include "VisorBandas.h"
 #include "VisoresInforme.h"
 
+#include "report/AnexoBandas.h"
 #include "report/word/InformeWord.h"
 #include "report/word/qt/OperacionesInforme.h"
+#include "screens/common/GraficaBandas.h"
 #include "screens/common/ImagenPulsable.h"
 #include "screens/common/Paleta.h"
 #include "screens/common/Utilidades.h"
@@ -14,6 +17,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QTemporaryDir>
 
 #include <algorithm>
 #include <memory>
@@ -82,18 +86,21 @@ frmInformedeResultados::frmInformedeResultados(Marco& marco, QWidget* parent)
         return imagen;
     };
     // Each preview stands above the caption of its page number in the printed document: the summary
-    // page, the product's characteristics (only with a product), the data sheet.
+    // page, the product's characteristics (only with a product), the data sheet, the octave-band annex.
     Picture1_ = vista("Picture1", QRect(0, 0, 224, 265));
     Picture2_ = vista("Picture2", QRect(248, 0, 225, 265));
     Picture3_ = vista("Picture3", QRect(496, 0, 225, 265));
+    imgAnexoBandas_ = vista("imgAnexoBandas", QRect(744, 0, 225, 265));
     Label2_ =
         Texto(pctContenedor_, "Label2", QStringLiteral("Informe resumen de resultados (pág. 1)"), {16, 280});
     Label3_ =
         Texto(pctContenedor_, "Label3", QStringLiteral("Informe resumen de resultados (pág. 2)"), {264, 280});
     lblHojaCaracteristicas_ = Texto(pctContenedor_, "lblHojaCaracteristicas",
                                     QStringLiteral("Informe resumen de resultados (pág. 3)"), {512, 280});
+    lblAnexoBandas_ = Texto(pctContenedor_, "lblAnexoBandas",
+                            QStringLiteral("Informe resumen de resultados (pág. 4)"), {760, 280});
     // Wide enough for the last caption in the face in use.
-    pctContenedor_->resize(std::max(729, lblHojaCaracteristicas_->geometry().right() + 1), 313);
+    pctContenedor_->resize(std::max(969, lblAnexoBandas_->geometry().right() + 1), 313);
 
     auto* imgGlobo = Control(new QLabel(this), "imgGlobo");
     imgGlobo->setGeometry(376, 416, 263, 154);
@@ -137,6 +144,7 @@ frmInformedeResultados::frmInformedeResultados(Marco& marco, QWidget* parent)
     });
     connect(Picture2_, &ImagenPulsable::pulsada, this, &frmInformedeResultados::MuestraCaracteristicas);
     connect(Picture3_, &ImagenPulsable::pulsada, this, &frmInformedeResultados::MuestraFicha);
+    connect(imgAnexoBandas_, &ImagenPulsable::pulsada, this, &frmInformedeResultados::MuestraBandas);
     connect(cmdInicial_, &QPushButton::clicked, this,
             [this] { marco_.EscucharReverberacion(marco_.Estado().Recinto.TiempoInicial); });
     connect(cmdFinal_, &QPushButton::clicked, this,
@@ -188,21 +196,30 @@ void frmInformedeResultados::Carga() {
     const Recinto& r = marco_.Estado().Recinto;
     PonMiniatura(Picture1_, miniaturas::kInforme);
     PonMiniatura(Picture3_, miniaturas::kFicha);
-    if (r.Cumple) { // two pages: summary page, data sheet
-        pctContenedor_->move(256, 88);
+    imgAnexoBandas_->setPixmap(
+        MiniaturaAnexoBandas(BandasDelInforme(marco_.Estado()), imgAnexoBandas_->size(), false));
+    int paginas = 0;
+    if (r.Cumple) { // three pages: summary page, data sheet, annex
+        pctContenedor_->move(160, 88);
         Picture2_->hide();
-        lblHojaCaracteristicas_->hide();
         Picture1_->move(0, 0);
         Picture3_->move(248, 0);
-    } else { // three pages: summary page, characteristics, data sheet
+        imgAnexoBandas_->move(496, 0);
+        lblAnexoBandas_->hide();
+        paginas = 3;
+    } else { // four pages: summary page, characteristics, data sheet, annex
         Picture1_->move(0, 0);
         Picture2_->move(248, 0);
         Picture3_->move(496, 0);
-        pctContenedor_->move(160, 88);
+        imgAnexoBandas_->move(744, 0);
+        pctContenedor_->move(24, 88);
         Picture2_->show();
-        lblHojaCaracteristicas_->show();
+        lblAnexoBandas_->show();
         PonMiniatura(Picture2_, miniaturas::kCaracteristicas);
+        paginas = 4;
     }
+    lblHojaCaracteristicas_->show();
+    cmdImprimir_->setToolTip(QStringLiteral("Imprimir el informe (%1 págs.)").arg(paginas));
     if (r.TiempoInicial != r.TiempoFinal) {
         cmdInicial_->setText(QStringLiteral("Tiempo de reverberación inicial"));
         cmdInicial_->move(32, 555);
@@ -271,6 +288,17 @@ void frmInformedeResultados::MuestraFicha() {
     }
 }
 
+void frmInformedeResultados::MuestraBandas() {
+    const BandasInforme bandas = BandasDelInforme(marco_.Estado());
+    const auto miniatura = [this, bandas](bool resaltada) {
+        imgAnexoBandas_->setPixmap(MiniaturaAnexoBandas(bandas, imgAnexoBandas_->size(), resaltada));
+    };
+    miniatura(true);
+    VisorBandas visor(marco_.Propietario(), bandas);
+    visor.alCerrar = [miniatura] { miniatura(false); };
+    visor.exec();
+}
+
 void frmInformedeResultados::showEvent(QShowEvent* evento) {
     ActualizaDocumento();
     QWidget::showEvent(evento);
@@ -337,21 +365,38 @@ void InformaDelDocumento(Marco& marco, const ResultadoOperacion& resultado, cons
         marco.Mensaje(siSaleBien.arg(resultado.ruta));
 }
 
+// The report's data with its octave-band chart drawn into `carpeta`: 1600 × 960 pixels with 30-pixel text,
+// which the document fits to the page's width (about 9-point text on A4).
+DatosInformeWord DatosConGraficaBandas(const EstadoPrograma& estado, const QTemporaryDir& carpeta) {
+    DatosInformeWord datos = DatosInforme(estado);
+    if (datos.anexo && carpeta.isValid()) {
+        const BandasInforme bandas = BandasDelInforme(estado);
+        const DatosGraficaBandas grafica{bandas.inicial, bandas.final, bandas.limite, QString()};
+        const QString ruta = carpeta.filePath(QStringLiteral("GraficaBandas.png"));
+        if (ImagenGraficaBandas(grafica, QSize(1600, 960), 30).save(ruta))
+            datos.anexo->rutaImagen = deQ(ruta);
+    }
+    return datos;
+}
+
 } // namespace
 
 QWidget* CreaInforme(Marco& marco) {
     auto* pantalla = new frmInformedeResultados(marco);
     auto operaciones = std::make_shared<OperacionesInforme>(aQ(marco.Estado().RutaPrograma));
+    auto carpetaGrafica = std::make_shared<QTemporaryDir>();
     pantalla->ConectaDocumento(
-        [&marco, operaciones, pantalla] {
-            const auto resultado = operaciones->Imprime(DatosInforme(marco.Estado()));
+        [&marco, operaciones, pantalla, carpetaGrafica] {
+            const auto resultado =
+                operaciones->Imprime(DatosConGraficaBandas(marco.Estado(), *carpetaGrafica));
             pantalla->rutaInforme = deQ(resultado.ruta);
             InformaDelDocumento(marco, resultado,
                                 QStringLiteral("El informe se ha enviado a la impresora predeterminada.\n"
                                                "Se ha guardado una copia en %1"));
         },
-        [&marco, operaciones, pantalla] {
-            const auto resultado = operaciones->Guarda(marco.Propietario(), DatosInforme(marco.Estado()));
+        [&marco, operaciones, pantalla, carpetaGrafica] {
+            const auto resultado = operaciones->Guarda(
+                marco.Propietario(), DatosConGraficaBandas(marco.Estado(), *carpetaGrafica));
             pantalla->rutaInforme = deQ(resultado.ruta);
             InformaDelDocumento(marco, resultado, {});
         });

@@ -35,6 +35,7 @@ public:
     void RellenafrmVerInformeSimple();
     void MuestraCaracteristicas();
     void MuestraFicha();
+    void MuestraBandas();
 
 protected:
     void closeEvent(QCloseEvent* evento) override;
@@ -55,9 +56,11 @@ private:
     ImagenPulsable* Picture1_ = nullptr;
     ImagenPulsable* Picture2_ = nullptr;
     ImagenPulsable* Picture3_ = nullptr;
+    ImagenPulsable* imgAnexoBandas_ = nullptr; // the octave-band annex, the document's last page
     QLabel* Label2_ = nullptr;
     QLabel* Label3_ = nullptr;
     QLabel* lblHojaCaracteristicas_ = nullptr;
+    QLabel* lblAnexoBandas_ = nullptr;
     QLabel* lblcal1_ = nullptr;
     QPushButton* cmdInicial_ = nullptr;
     QPushButton* cmdFinal_ = nullptr;

@@ -3,7 +3,10 @@
 #include "VisorHojaProducto.h"
 #include "frmNoCumple.h"
 
+#include "acoustics/BandasOctava.h"
+#include "acoustics/CalculoAvanzado.h"
 #include "model/FormatoNumeros.h"
+#include "screens/common/GraficaBandas.h"
 #include "screens/common/Utilidades.h"
 
 #include <QCloseEvent>
@@ -342,6 +345,15 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
         RutaAsset(marco_.Estado(), {"Imagenes", "Seleccion", "GraficaReverberacion.png"}), QSize(460, 420)));
     imgGrafica_->setToolTip(QStringLiteral(
         "Los valores dentro de la franja son los más adecuados para un aula o sala de conferencias."));
+    // The product under the pointer across the octave bands, before and after: an inset in the empty upper
+    // part of the volume chart, under its legend, or the whole panel when the room type has no volume
+    // chart.
+    graficaBandas_ = new GraficaBandas(fraGrafica_);
+    graficaBandas_->setToolTip(QStringLiteral(
+        "Tiempo de reverberación por bandas de octava del recinto inicial y del recinto tratado con el "
+        "producto bajo el puntero. El DB-HR exige el valor medio de 500, 1000 y 2000 Hz (bandas "
+        "sombreadas)."));
+    graficaBandas_->hide();
     Shape2_ = etiqueta(fraGrafica_, QStringLiteral("Shape2"), QString(), QRect(0, 0, 7, 9));
     Shape2_->setPixmap(Marcador());
     Shape2_->hide();
@@ -413,10 +425,28 @@ void frmSolucionesProyecto::Carga() {
     }
     if (estado.Recinto.Tipo <= 4) {
         imgGrafica_->show();
+        graficaBandas_->setGeometry(126, 126, 306, 150);
     } else {
         imgGrafica_->hide();
         Shape2_->hide();
+        graficaBandas_->setGeometry(16, 40, 428, 340);
     }
+    if (n > 0)
+        MuestraBandas(0);
+}
+
+void frmSolucionesProyecto::MuestraBandas(int ranura) {
+    const EstadoPrograma& estado = marco_.Estado();
+    const Recinto& r = estado.Recinto;
+    const float producto = estado.Soluciones.at(static_cast<std::size_t>(ranura)).SuperficieMinima;
+    DatosGraficaBandas datos;
+    datos.inicial = TiempoInicialPorBandas(r);
+    datos.final = TiempoTratadoPorBandas(r, ProductoDe(ranura), r.SuperficieCubrible - producto, producto);
+    datos.limite = r.Tipo == kTipoZonaComun ? 0.0f : ObtenTiempoExigido(r);
+    datos.titulo = QStringLiteral("Por bandas de octava: ") + aQ(ProductoDe(ranura).Nombre);
+    graficaBandas_->Muestra(datos);
+    graficaBandas_->show();
+    Shape2_->raise();
 }
 
 void frmSolucionesProyecto::showEvent(QShowEvent* evento) {
@@ -497,8 +527,10 @@ bool frmSolucionesProyecto::eventFilter(QObject* objeto, QEvent* evento) {
     }
     if (evento->type() == QEvent::FocusIn) {
         for (int j = 0; j < busqueda_.NumSoluciones && j < kRanuras; ++j)
-            if (objeto == ranuras_[static_cast<std::size_t>(j)].optEleccion)
+            if (objeto == ranuras_[static_cast<std::size_t>(j)].optEleccion) {
                 DesplazaHasta(j);
+                MuestraBandas(j);
+            }
     }
     const int i = RanuraDe(objeto);
     if (i < 0)
@@ -531,6 +563,7 @@ void frmSolucionesProyecto::MuestraImagenes(int ranura) {
                                              pctConfiguracion_->size()));
     pctDistribucion_->setPixmap(CargaImagen(RutaAsset(estado, {"Catalogo", n, "Ppeque_r2_c5" + n + ".jpg"}),
                                             pctDistribucion_->size()));
+    MuestraBandas(ranura);
 }
 
 void frmSolucionesProyecto::PulsaRanura(int ranura) {

@@ -16,6 +16,8 @@ class QTimer;
 
 namespace kai {
 
+class GraficaBandas;
+
 // The second stage: the products that make the room comply, smallest area first, in 48 slots on three
 // pages; the user compares them and picks one, then goes on to the report.
 class frmSolucionesProyecto : public QWidget {
@@ -53,6 +55,7 @@ private:
     void ComprobacionDiferida();
     void Desplaza(int valor);
     void MuestraImagenes(int ranura);
+    void MuestraBandas(int ranura);
     void DesplazaHasta(int ranura);
     void PulsaRanura(int ranura);
     void Elige(int ranura);
@@ -77,6 +80,7 @@ private:
     QLabel* pctDistribucion_ = nullptr;
     QWidget* fraGrafica_ = nullptr;
     QLabel* imgGrafica_ = nullptr;
+    GraficaBandas* graficaBandas_ = nullptr;
     QLabel* Shape2_ = nullptr;
     QPushButton* cmdInicial_ = nullptr;
     QPushButton* cmdFinal_ = nullptr;

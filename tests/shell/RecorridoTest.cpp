@@ -856,9 +856,17 @@ private slots:
         for (const QString& debe :
              {elegida.nombre, QStringLiteral("0,5 segundos"),
               QStringLiteral("inicial en el recinto: %1 segundos.").arg(Numero(tiempoInicial, 2)),
-              QStringLiteral("en el recinto final: %1 segundos.").arg(Numero(tiempoFinal, 2))})
+              QStringLiteral("en el recinto final: %1 segundos.").arg(Numero(tiempoFinal, 2)),
+              QStringLiteral("Tiempo de reverberación por bandas de octava"), QStringLiteral("T final (s)")})
             QVERIFY2(documento.contains(debe),
                      qPrintable(debe + QStringLiteral(" no está en: ") + documento));
+        // Two pictures: the product's characteristics and the octave-band chart of the annex.
+        int imagenes = 0;
+        for (const auto& [parte, contenido] : prueba::LeePaquete(ruta.toStdString()).partes)
+            imagenes += parte.rfind("word/media/", 0) == 0 && contenido.size() > 1000;
+        QVERIFY(imagenes >= 2);
+        if (qEnvironmentVariableIsSet("KAI_CAPTURAS"))
+            QFile::copy(ruta, qEnvironmentVariable("KAI_CAPTURAS") + QStringLiteral("/informe.docx"));
     }
 };
 

@@ -4,6 +4,7 @@
 #include "PaqueteDocx.h"
 
 #include "ProgramasPrueba.h"
+#include "report/AnexoBandas.h"
 #include "report/PaginasInforme.h"
 #include "report/word/InformeWord.h"
 #include "screens/report/ProyectoReal.h"
@@ -99,9 +100,12 @@ TEST_P(InformePdf, EveryBookmarkTextAndTheFormsHeadingsAreInThePdf) {
 TEST_F(InformePdf, RealProjectsFillTheirTemplateWithTheReportTexts) {
     for (const bool tratar : {true, false}) {
         const EstadoPrograma estado = prueba::ProyectoReal(KAI_RUTA_SALIDA, tratar);
-        const DatosInformeWord datos = DatosInforme(estado);
+        DatosInformeWord datos = DatosInforme(estado);
         EXPECT_EQ(datos.cumple, !tratar);
         EXPECT_EQ(datos.rutaImagen.empty(), !tratar);
+        ASSERT_TRUE(datos.anexo);
+        datos.anexo->rutaImagen =
+            KAI_RUTA_SALIDA "Imagenes/Icono256.png"; // the chart is drawn by the screens
         const fs::path docx = kSalida / (tratar ? "ProyectoTratado.docx" : "ProyectoSinActuacion.docx");
         const ResultadoInforme r = EscribeInforme(KAI_RUTA_SALIDA, datos, docx.string());
         ASSERT_TRUE(r.correcto) << r.error;
@@ -111,6 +115,19 @@ TEST_F(InformePdf, RealProjectsFillTheirTemplateWithTheReportTexts) {
         for (const auto& m : MarcadoresResumen(estado))
             EXPECT_NE(texto.find(std::regex_replace(m.texto, std::regex("\\s+"), " ")), std::string::npos)
                 << "marcador " << m.numero << ": " << m.texto;
+        // The annex comes last, after the justification form, with its table row by row.
+        const auto anexo = texto.rfind(kTituloAnexoBandas);
+        ASSERT_NE(anexo, std::string::npos);
+        const auto ficha = texto.rfind("FICHA JUSTIFICATIVA");
+        ASSERT_NE(ficha, std::string::npos);
+        EXPECT_GT(anexo, ficha);
+        for (const auto& fila : datos.anexo->tabla) {
+            std::string linea;
+            for (const auto& celda : fila)
+                linea += (linea.empty() ? "" : " ") + celda;
+            EXPECT_NE(texto.find(linea, anexo), std::string::npos) << linea;
+        }
+        EXPECT_EQ(datos.anexo->tabla.front().size(), tratar ? 3u : 2u);
     }
 }
 

@@ -1,3 +1,4 @@
+#include "report/AnexoBandas.h"
 #include "screens/report/VisoresInforme.h"
 #include "screens/report/frmInformedeResultados.h"
 
@@ -9,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -70,7 +72,7 @@ struct Montaje {
 QString Leyenda(Montaje& m, const char* vista) {
     const QRect lugar = m.Vista(vista)->geometry();
     QString texto;
-    for (const char* nombre : {"Label2", "Label3", "lblHojaCaracteristicas"}) {
+    for (const char* nombre : {"Label2", "Label3", "lblHojaCaracteristicas", "lblAnexoBandas"}) {
         auto* leyenda = Hijo<QLabel>(m.pantalla.get(), nombre);
         if (leyenda->isVisible() && leyenda->y() > lugar.bottom() && leyenda->x() >= lugar.left() &&
             leyenda->x() < lugar.right())
@@ -97,19 +99,27 @@ private slots:
     void SinImagenes_MarcoNeutroSinFallo();
     void Caracteristicas_HojaMasAltaQueElLienzo();
     void Sello_EnteroEntreElPanelYLaBandaInferior();
+    void AnexoBandas_ResaltadoMientrasEstaAbiertoConLaTablaDelInforme();
 };
 
 void InformeResultadosTest::ProyectoTratado_TresVistasYDosBotonesDeSonido() {
     Montaje m(prueba::ProyectoReal(kRuta, true));
     QVERIFY(!m.marco.estado.Recinto.Cumple);
-    QCOMPARE(Hijo<QWidget>(m.pantalla.get(), "pctContenedor")->pos(), QPoint(160, 88));
-    // In the printed order: summary page, characteristics, data sheet.
+    QCOMPARE(Hijo<QWidget>(m.pantalla.get(), "pctContenedor")->pos(), QPoint(24, 88));
+    // In the printed order: summary page, characteristics, data sheet, octave-band annex.
     QCOMPARE(m.Vista("Picture1")->pos(), QPoint(0, 0));
     QCOMPARE(m.Vista("Picture2")->pos(), QPoint(248, 0));
     QCOMPARE(m.Vista("Picture3")->pos(), QPoint(496, 0));
+    QCOMPARE(m.Vista("imgAnexoBandas")->pos(), QPoint(744, 0));
     QCOMPARE(Leyenda(m, "Picture1"), QStringLiteral("Informe resumen de resultados (pág. 1)"));
     QCOMPARE(Leyenda(m, "Picture2"), QStringLiteral("Informe resumen de resultados (pág. 2)"));
     QCOMPARE(Leyenda(m, "Picture3"), QStringLiteral("Informe resumen de resultados (pág. 3)"));
+    QCOMPARE(Leyenda(m, "imgAnexoBandas"), QStringLiteral("Informe resumen de resultados (pág. 4)"));
+    QVERIFY(m.pantalla->rect().contains(
+        Hijo<QWidget>(m.pantalla.get(), "lblAnexoBandas")
+            ->geometry()
+            .translated(
+                Hijo<QWidget>(m.pantalla.get(), "pctContenedor")->mapTo(m.pantalla.get(), QPoint(0, 0)))));
     QVERIFY(m.Vista("Picture2")->isVisible());
     QVERIFY(Hijo<QLabel>(m.pantalla.get(), "lblHojaCaracteristicas")->isVisible());
     QCOMPARE(Archivo(m.pantalla.get(), "Picture2"), QStringLiteral("CaracteristicasPeqSinResalte.gif"));
@@ -130,14 +140,18 @@ void InformeResultadosTest::ProyectoTratado_TresVistasYDosBotonesDeSonido() {
 void InformeResultadosTest::RecintoQueCumple_DosVistasYUnSoloBotonEscuchar() {
     Montaje m(prueba::ProyectoReal(kRuta, false));
     QVERIFY(m.marco.estado.Recinto.Cumple);
-    QCOMPARE(Hijo<QWidget>(m.pantalla.get(), "pctContenedor")->pos(), QPoint(256, 88));
-    // The summary page is page 1 of the printed document, the data sheet page 2.
+    QCOMPARE(Hijo<QWidget>(m.pantalla.get(), "pctContenedor")->pos(), QPoint(160, 88));
+    // The summary page is page 1 of the printed document, the data sheet page 2, the annex page 3.
     QCOMPARE(m.Vista("Picture1")->pos(), QPoint(0, 0));
     QCOMPARE(m.Vista("Picture3")->pos(), QPoint(248, 0));
+    QCOMPARE(m.Vista("imgAnexoBandas")->pos(), QPoint(496, 0));
     QCOMPARE(Leyenda(m, "Picture1"), QStringLiteral("Informe resumen de resultados (pág. 1)"));
     QCOMPARE(Leyenda(m, "Picture3"), QStringLiteral("Informe resumen de resultados (pág. 2)"));
+    QCOMPARE(Leyenda(m, "imgAnexoBandas"), QStringLiteral("Informe resumen de resultados (pág. 3)"));
     QVERIFY(!m.Vista("Picture2")->isVisible());
-    QVERIFY(!Hijo<QLabel>(m.pantalla.get(), "lblHojaCaracteristicas")->isVisible());
+    QVERIFY(!Hijo<QLabel>(m.pantalla.get(), "lblAnexoBandas")->isVisible());
+    QCOMPARE(Hijo<QPushButton>(m.pantalla.get(), "cmdImprimir")->toolTip(),
+             QStringLiteral("Imprimir el informe (3 págs.)"));
 
     auto* inicial = Hijo<QPushButton>(m.pantalla.get(), "cmdInicial");
     QCOMPARE(inicial->text(), QStringLiteral("Escuchar"));
@@ -341,7 +355,7 @@ void InformeResultadosTest::ImprimirYGuardar_NoDisponiblesHastaConectarElDocumen
     auto* guardar = Hijo<QPushButton>(m.pantalla.get(), "cmdGuardar");
     QVERIFY(!imprimir->isEnabled());
     QVERIFY(!guardar->isEnabled());
-    QCOMPARE(imprimir->toolTip(), QStringLiteral("Imprimir el informe (3 pags.)"));
+    QCOMPARE(imprimir->toolTip(), QStringLiteral("Imprimir el informe (4 págs.)"));
     QCOMPARE(guardar->text(), QStringLiteral("Guardar con extensión *.docx"));
     int impresos = 0;
     int guardados = 0;
@@ -422,6 +436,36 @@ void InformeResultadosTest::Sello_EnteroEntreElPanelYLaBandaInferior() {
         QVERIFY(lugar.bottom() < tamano.height() - 36);
         QVERIFY(m.pantalla->rect().contains(lugar));
     }
+}
+
+// The annex preview opens the table and the chart of the printed annex; the preview is framed while open.
+void InformeResultadosTest::AnexoBandas_ResaltadoMientrasEstaAbiertoConLaTablaDelInforme() {
+    Montaje m(prueba::ProyectoReal(kRuta, true));
+    const QImage enReposo = m.Vista("imgAnexoBandas")->pixmap().toImage();
+    bool abierto = false;
+    AlAbrirse(QStringLiteral("frmVerBandas"), [&](QDialog* visor) {
+        QVERIFY(visor);
+        abierto = true;
+        QCOMPARE(visor->parentWidget(), m.marco.Propietario());
+        QVERIFY(m.Vista("imgAnexoBandas")->pixmap().toImage() != enReposo);
+        auto* tabla = Hijo<QTableWidget>(visor, "tablaBandas");
+        QCOMPARE(tabla->rowCount(), 6);
+        QCOMPARE(tabla->columnCount(), 3);
+        QCOMPARE(tabla->horizontalHeaderItem(2)->text(), QStringLiteral("T final (s)"));
+        QCOMPARE(tabla->item(0, 0)->text(), QStringLiteral("125 Hz"));
+        QCOMPARE(tabla->item(5, 0)->text(), QStringLiteral("4000 Hz"));
+        // The room's own figures, as the document's table writes them.
+        const auto filas = TablaAnexoBandas(BandasDelInforme(m.marco.estado));
+        for (int f = 0; f < 6; ++f)
+            for (int c = 1; c < 3; ++c)
+                QCOMPARE(tabla->item(f, c)->text(),
+                         QString::fromStdString(
+                             filas[static_cast<std::size_t>(f) + 1][static_cast<std::size_t>(c)]));
+        QVERIFY(Hijo<QWidget>(visor, "graficaBandas")->isVisible());
+    });
+    QTest::mouseClick(m.Vista("imgAnexoBandas"), Qt::LeftButton);
+    QVERIFY(abierto);
+    QCOMPARE(m.Vista("imgAnexoBandas")->pixmap().toImage(), enReposo);
 }
 
 QTEST_MAIN(InformeResultadosTest)
