@@ -14,7 +14,8 @@ scripts/dependencias.sh
 scripts/compila.sh build
 mkdir -p "$carpeta"
 rm -f "$carpeta"/*.png
-KAI_CAPTURAS="$carpeta" QT_QPA_PLATFORM=xcb KAI_SIN_AUDIO=1 \
+# In the test environment (a null sound sink, so the sound buttons really play) but on the X display.
+KAI_CAPTURAS="$carpeta" scripts/entorno-pruebas.sh env QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s "-screen 0 1366x768x24" build/tests/shell_recorrido_test >/dev/null
 echo "Capturas en $carpeta:"
 ls "$carpeta"
