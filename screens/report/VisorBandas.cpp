@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
+#include <QScreen>
+#include <QScrollArea>
 #include <QTableWidget>
 #include <QVBoxLayout>
 
@@ -24,9 +26,17 @@ DatosGraficaBandas DatosDe(const BandasInforme& bandas) {
 VisorBandas::VisorBandas(QWidget* propietario, const BandasInforme& bandas) : QDialog(propietario) {
     setObjectName(QStringLiteral("frmVerBandas"));
     setWindowTitle(aQ(kTituloAnexoBandas));
-    auto* columna = new QVBoxLayout(this);
+    // The page scrolls inside the window when the display is too small for it; «Cerrar» stays in view.
+    auto* exterior = new QVBoxLayout(this);
+    auto* desplazable = new QScrollArea(this);
+    desplazable->setWidgetResizable(true);
+    desplazable->setFrameShape(QFrame::NoFrame);
+    auto* pagina = new QWidget(desplazable);
+    desplazable->setWidget(pagina);
+    exterior->addWidget(desplazable, 1);
+    auto* columna = new QVBoxLayout(pagina);
 
-    auto* titulo = new QLabel(aQ(kTituloAnexoBandas), this);
+    auto* titulo = new QLabel(aQ(kTituloAnexoBandas), pagina);
     titulo->setObjectName(QStringLiteral("lblTituloBandas"));
     QFont grande = titulo->font();
     grande.setBold(true);
@@ -37,7 +47,7 @@ VisorBandas::VisorBandas(QWidget* propietario, const BandasInforme& bandas) : QD
 
     const auto filas = TablaAnexoBandas(bandas);
     auto* tabla =
-        new QTableWidget(static_cast<int>(filas.size()) - 1, static_cast<int>(filas.front().size()), this);
+        new QTableWidget(static_cast<int>(filas.size()) - 1, static_cast<int>(filas.front().size()), pagina);
     tabla->setObjectName(QStringLiteral("tablaBandas"));
     for (std::size_t c = 0; c < filas.front().size(); ++c)
         tabla->setHorizontalHeaderItem(static_cast<int>(c), new QTableWidgetItem(aQ(filas.front()[c])));
@@ -55,12 +65,12 @@ VisorBandas::VisorBandas(QWidget* propietario, const BandasInforme& bandas) : QD
     tabla->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     columna->addWidget(tabla);
 
-    auto* grafica = new GraficaBandas(this);
+    auto* grafica = new GraficaBandas(pagina);
     grafica->Muestra(DatosDe(bandas));
-    grafica->setMinimumSize(480, 260);
+    grafica->setMinimumSize(360, 220);
     columna->addWidget(grafica, 1);
 
-    auto* nota = new QLabel(aQ(NotaAnexoBandas(bandas)), this);
+    auto* nota = new QLabel(aQ(NotaAnexoBandas(bandas)), pagina);
     nota->setObjectName(QStringLiteral("lblNotaBandas"));
     nota->setWordWrap(true);
     columna->addWidget(nota);
@@ -68,8 +78,11 @@ VisorBandas::VisorBandas(QWidget* propietario, const BandasInforme& bandas) : QD
     auto* botones = new QDialogButtonBox(QDialogButtonBox::Close, this);
     botones->button(QDialogButtonBox::Close)->setText(QStringLiteral("Cerrar"));
     connect(botones, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    columna->addWidget(botones);
-    resize(680, 720);
+    exterior->addWidget(botones);
+    QSize tamano(680, 720);
+    if (const QScreen* pantalla = propietario ? propietario->screen() : screen())
+        tamano = tamano.boundedTo(pantalla->availableGeometry().size() * 9 / 10);
+    resize(tamano);
 }
 
 void VisorBandas::done(int resultado) {

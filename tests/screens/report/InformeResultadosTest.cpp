@@ -462,6 +462,10 @@ void InformeResultadosTest::AnexoBandas_ResaltadoMientrasEstaAbiertoConLaTablaDe
                          QString::fromStdString(
                              filas[static_cast<std::size_t>(f) + 1][static_cast<std::size_t>(c)]));
         QVERIFY(Hijo<QWidget>(visor, "graficaBandas")->isVisible());
+        if (const QString carpeta = qEnvironmentVariable("KAI_CAPTURAS"); !carpeta.isEmpty()) {
+            QDir().mkpath(carpeta);
+            visor->grab().save(carpeta + QStringLiteral("/visor_bandas.png"));
+        }
     });
     QTest::mouseClick(m.Vista("imgAnexoBandas"), Qt::LeftButton);
     QVERIFY(abierto);
