@@ -13,6 +13,8 @@ PAQUETES=(
   libgtest-dev libgmock-dev libbenchmark-dev xvfb xauth pulseaudio sox
   # Informes: documentos .docx, conversión a PDF e impresión
   libzip-dev libpugixml-dev libreoffice-writer poppler-utils cups printer-driver-cups-pdf imagemagick
+  # Proyectos: archivos .kaihr (JSON)
+  nlohmann-json3-dev
   # Tipografía
   fonts-dejavu-core
   # Paquete de Debian y su comprobación: instalarlo y abrirlo en una pantalla virtual
