@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 
 #include <cstdio>
@@ -52,9 +53,18 @@ int main(int argc, char* argv[]) {
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     kai::CargaTraduccionesQt(app);
 
+    // `kai-hr proyecto.kaihr` (a double click in the file manager) opens the project. Its path is made
+    // absolute now: the main window makes the program's folder the current directory.
+    QString proyecto;
+    const QStringList argumentos = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < argumentos.size() && proyecto.isEmpty(); ++i)
+        if (!argumentos.at(i).startsWith(QLatin1Char('-')))
+            proyecto = QFileInfo(argumentos.at(i)).absoluteFilePath();
+
     kai::MDIFORM1 ventana(QDir::toNativeSeparators(QCoreApplication::applicationDirPath()));
     kai::RegistraPantallas(ventana);
     kai::Arranque arranque(ventana);
+    arranque.AbreAlIniciar(proyecto);
     arranque.Inicia();
     return QApplication::exec();
 }
