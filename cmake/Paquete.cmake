@@ -1,6 +1,7 @@
 # The Debian package: `cpack --config build/CPackConfig.cmake` in a built tree (scripts/paquete.sh does
 # it). It holds what `cmake --install` lays out: the program and its folders in /usr/lib/kai-hr, the
-# launcher /usr/bin/kai-hr, the menu entry and the icons.
+# launcher /usr/bin/kai-hr, the menu entry, the icons and the type of project files (.kaihr), which the
+# triggers of shared-mime-info and desktop-file-utils register when the package is installed.
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kai-hr)
 set(CPACK_PACKAGE_VENDOR "VELTOR")

@@ -51,7 +51,8 @@ constexpr int kMaxRecientes = 8;
 
 // The program's own settings (recent projects, the folder of the last project).
 QSettings Ajustes() {
-    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KAI HR"), QStringLiteral("KAI HR"));
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KAI HR"),
+                     QStringLiteral("KAI HR"));
 }
 
 // Paths as the core's file functions take them: the platform's file name bytes.
@@ -142,7 +143,11 @@ MDIFORM1::MDIFORM1(const QString& rutaPrograma, QWidget* padre)
     qApp->installEventFilter(this);
 }
 
-MDIFORM1::~MDIFORM1() = default;
+MDIFORM1::~MDIFORM1() {
+    // The stage windows go after this window's own fields: their last activation signals must not reach
+    // the title.
+    disconnect(mdi_, nullptr, this, nullptr);
+}
 
 bool MDIFORM1::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
@@ -219,11 +224,11 @@ void MDIFORM1::CreaMenus() {
     QAction* guardar = accion(archivo, "ArchivoGuardar", QStringLiteral("&Guardar"));
     guardar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
     connect(guardar, &QAction::triggered, this, &MDIFORM1::ArchivoGuardar);
-    connect(accion(archivo, "ArchivoGuardarComo", QStringLiteral("Guardar &como…")), &QAction::triggered, this,
-            &MDIFORM1::ArchivoGuardarComo);
+    connect(accion(archivo, "ArchivoGuardarComo", QStringLiteral("Guardar &como…")), &QAction::triggered,
+            this, &MDIFORM1::ArchivoGuardarComo);
     separador(archivo, "Linea1");
-    connect(accion(archivo, "ArchivoDatosProyecto", QStringLiteral("&Datos del proyecto…")), &QAction::triggered,
-            this, &MDIFORM1::ArchivoDatosProyecto);
+    connect(accion(archivo, "ArchivoDatosProyecto", QStringLiteral("&Datos del proyecto…")),
+            &QAction::triggered, this, &MDIFORM1::ArchivoDatosProyecto);
     separador(archivo, "Linea3");
     connect(accion(archivo, "ArchivoSalir", QStringLiteral("&Salir")), &QAction::triggered, this,
             &MDIFORM1::ArchivoSalir);
@@ -469,8 +474,10 @@ QString CarpetaProyectos(const QString& rutaProyecto) {
 }
 
 QString EligeConDialogo(QWidget* padre, bool guardar, const QString& propuesto) {
-    QFileDialog dialogo(padre, guardar ? QStringLiteral("Guardar el proyecto") : QStringLiteral("Abrir un proyecto"));
-    dialogo.setNameFilters({QStringLiteral("Proyectos de KAI HR (*.kaihr)"), QStringLiteral("Todos los archivos (*)")});
+    QFileDialog dialogo(padre, guardar ? QStringLiteral("Guardar el proyecto")
+                                       : QStringLiteral("Abrir un proyecto"));
+    dialogo.setNameFilters(
+        {QStringLiteral("Proyectos de KAI HR (*.kaihr)"), QStringLiteral("Todos los archivos (*)")});
     if (guardar) {
         dialogo.setAcceptMode(QFileDialog::AcceptSave);
         dialogo.setDefaultSuffix(QStringLiteral("kaihr"));
@@ -500,7 +507,8 @@ bool MDIFORM1::AbreProyecto(const QString& ruta) {
 }
 
 bool MDIFORM1::CargaProyecto(const QString& ruta) {
-    const ProyectoLeido leido = LeeArchivoProyecto(RutaNativa(ruta), CargaMaterialesDatos(estado_.RutaPrograma));
+    const ProyectoLeido leido =
+        LeeArchivoProyecto(RutaNativa(ruta), CargaMaterialesDatos(estado_.RutaPrograma));
     if (!leido.Correcto()) {
         if (!QFileInfo::exists(ruta)) {
             QSettings ajustes = Ajustes();
@@ -613,7 +621,8 @@ void MDIFORM1::EscribeRecientes() {
     const QStringList lista = ProyectosRecientes();
     for (int i = 0; i < lista.size(); ++i) {
         const QString ruta = lista.at(i);
-        QAction* a = recientes_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(ruta).fileName()));
+        QAction* a =
+            recientes_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(ruta).fileName()));
         a->setObjectName(QStringLiteral("ArchivoReciente%1").arg(i + 1));
         a->setToolTip(QDir::toNativeSeparators(ruta));
         a->setStatusTip(a->toolTip());
@@ -683,20 +692,24 @@ bool MDIFORM1::OfreceRecuperacion() {
         if (!bloqueo.tryLock(0))
             continue; // the copy of a session still running
         QFile archivoOrigen(base + QStringLiteral(".ruta"));
-        const QString origen = archivoOrigen.open(QIODevice::ReadOnly) ? QString::fromUtf8(archivoOrigen.readAll()) : QString();
-        const ProyectoLeido leido = LeeArchivoProyecto(RutaNativa(ruta), CargaMaterialesDatos(estado_.RutaPrograma));
+        const QString origen =
+            archivoOrigen.open(QIODevice::ReadOnly) ? QString::fromUtf8(archivoOrigen.readAll()) : QString();
+        const ProyectoLeido leido =
+            LeeArchivoProyecto(RutaNativa(ruta), CargaMaterialesDatos(estado_.RutaPrograma));
         bool recuperar = false;
         if (leido.Correcto()) {
             QString nombre = origen.isEmpty() ? aQ(NombreArchivoProyecto(leido.proyecto->Datos, ""))
                                               : QFileInfo(origen).completeBaseName();
             if (nombre.isEmpty())
                 nombre = kSinTitulo;
-            QMessageBox pregunta(QMessageBox::Question, QStringLiteral("Recuperar el proyecto"),
-                                 QStringLiteral("KAI HR se cerró sin guardar los cambios del proyecto «%1».").arg(nombre),
-                                 QMessageBox::NoButton, this);
+            QMessageBox pregunta(
+                QMessageBox::Question, QStringLiteral("Recuperar el proyecto"),
+                QStringLiteral("KAI HR se cerró sin guardar los cambios del proyecto «%1».").arg(nombre),
+                QMessageBox::NoButton, this);
             pregunta.setObjectName(QStringLiteral("PreguntaRecuperacion"));
-            pregunta.setInformativeText(QStringLiteral("¿Desea recuperarlo tal como estaba? Si lo descarta, esos "
-                                                       "cambios se perderán."));
+            pregunta.setInformativeText(
+                QStringLiteral("¿Desea recuperarlo tal como estaba? Si lo descarta, esos "
+                               "cambios se perderán."));
             QPushButton* si = pregunta.addButton(QStringLiteral("&Recuperar"), QMessageBox::AcceptRole);
             si->setObjectName(QStringLiteral("cmdRecuperar"));
             pregunta.addButton(QStringLiteral("&Descartar"), QMessageBox::DestructiveRole)

@@ -281,6 +281,23 @@ TEST(ArchivoProyecto, AGoodFileOpensWithItsSeatsAndMaterialsFromTheDataFiles) {
     EXPECT_EQ(r.TiempoInicial, 0.0f); // nothing computed is read
 }
 
+// The example of the format's documentation is a project that opens as it is, with today's data.
+TEST(ArchivoProyecto, TheDocumentedExampleOpens) {
+    std::ifstream f(std::string(KAI_RUTA_FUENTES) + "docs/formato-proyecto.md", std::ios::binary);
+    std::stringstream s;
+    s << f.rdbuf();
+    const std::string pagina = s.str();
+    const auto inicio = pagina.find("```json\n");
+    ASSERT_NE(inicio, std::string::npos);
+    const auto fin = pagina.find("```", inicio + 8);
+    const ProyectoLeido leido =
+        LeeProyecto(pagina.substr(inicio + 8, fin - inicio - 8), "ejemplo.kaihr", Datos());
+    ASSERT_TRUE(leido.Correcto()) << leido.error;
+    EXPECT_TRUE(leido.materialesCambiados.empty());
+    EXPECT_TRUE(DefinicionCompleta(leido.proyecto->Recinto));
+    EXPECT_EQ(leido.proyecto->Recinto.Suelo[0].Superficie, 70.0f);
+}
+
 TEST(ArchivoProyecto, ChangedCoefficientsAreNamedOnce) {
     std::string texto = Cambia(kBueno, R"("cubrible": true})",
                                R"("cubrible": true, "alfa": [0.5, 0.02, 0.02, 0.03, 0.04, 0.05]})");
@@ -499,7 +516,7 @@ DatosProyecto Datos2(std::string proyecto, std::string recinto) {
 TEST(NombreArchivoProyecto, SafeOnEveryFileSystem) {
     EXPECT_EQ(NombreArchivoProyecto(Datos2("Colegio Los Pinos", "Aula 2.3"), "Proyecto"),
               "Colegio Los Pinos - Aula 2.3");
-    EXPECT_EQ(NombreArchivoProyecto({"Obra: C/ Mayor 1", "Sala \"A\"?"}, "Proyecto"),
+    EXPECT_EQ(NombreArchivoProyecto(Datos2("Obra: C/ Mayor 1", "Sala \"A\"?"), "Proyecto"),
               "Obra C Mayor 1 - Sala A");
     EXPECT_EQ(NombreArchivoProyecto(Datos2("", " Aula\t1. "), "Proyecto"), "Aula 1");
     EXPECT_EQ(NombreArchivoProyecto(Datos2("...", "  "), "Proyecto"), "Proyecto");

@@ -34,10 +34,12 @@ ENTRADA=/usr/share/applications/kai-hr.desktop
 desktop-file-validate "$ENTRADA" || falla "la entrada de menú no es válida."
 for archivo in /usr/lib/kai-hr/KaiHR /usr/lib/kai-hr/Datos/Recintos.dat /usr/lib/kai-hr/Datos/Catalogo.dat \
     /usr/lib/kai-hr/Datos/PlantillaMetodoGeneral.docx /usr/lib/kai-hr/Sonidos /usr/lib/kai-hr/Ayuda \
-    /usr/share/icons/hicolor/256x256/apps/kai-hr.png; do
+    /usr/share/icons/hicolor/256x256/apps/kai-hr.png /usr/share/mime/packages/kai-hr-proyecto.xml; do
     [ -e "$archivo" ] || falla "falta $archivo."
 done
-ORDEN=$(sed -n 's/^Exec=//p' "$ENTRADA")
+# The order without its field codes (%f: the project file a double click hands it).
+ORDEN=$(sed -n 's/^Exec=//p' "$ENTRADA" | sed 's/ %[fFuU]$//')
+grep -q '^MimeType=application/x-kai-hr-proyecto;$' "$ENTRADA" || falla "la entrada de menú no abre proyectos .kaihr."
 ICONO=$(sed -n 's/^Icon=//p' "$ENTRADA")
 [ -x "$(command -v "$ORDEN")" ] || falla "la orden de la entrada de menú ($ORDEN) no está en el PATH."
 [ -e "/usr/share/icons/hicolor/64x64/apps/$ICONO.png" ] || falla "no está el icono $ICONO."

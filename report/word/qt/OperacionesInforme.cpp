@@ -114,7 +114,9 @@ ResultadoOperacion OperacionesInforme::Guarda(QWidget* dueno, const DatosInforme
         carpeta = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (carpeta.isEmpty())
         carpeta = QDir::homePath();
-    const QString elegido = dialogo_(dueno, carpeta, QString::fromUtf8(kNombreInforme));
+    const QString elegido =
+        dialogo_(dueno, carpeta,
+                 QString::fromStdString(datos.nombreArchivo.empty() ? kNombreInforme : datos.nombreArchivo));
     if (elegido.isEmpty())
         return {};
     ultimaCarpeta_ = QFileInfo(elegido).absolutePath();
