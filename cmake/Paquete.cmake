@@ -1,6 +1,7 @@
 # The Debian package: `cpack --config build/CPackConfig.cmake` in a built tree (scripts/paquete.sh does
 # it). It holds what `cmake --install` lays out: the program in /usr/lib/kai-hr, its data in
-# /usr/share/kai-hr, the launcher /usr/bin/kai-hr, the menu entry, the icons and the metainfo, and what
+# /usr/share/kai-hr, the launcher /usr/bin/kai-hr, the menu entry, the icons, the metainfo and the type of
+# project files (.kaihr, registered by the triggers of shared-mime-info and desktop-file-utils), and what
 # Debian asks of every package: the copyright file, the changelog and a manual page (lintian checks it).
 if(UNIX AND NOT APPLE)
   # Compressed as Debian wants them: the best compression, no name or time stamp in the header.

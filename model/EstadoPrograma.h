@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Proyecto.h"
 #include "Recinto.h"
 
 #include <array>
@@ -20,11 +21,11 @@ struct SolucionProducto {
 inline constexpr int kMaxSoluciones = 48;
 inline constexpr int kPasosDefinicion = 6;
 
-// Everything the program keeps about the current project while it runs. The main window owns the one
-// instance and hands it to every screen; nothing of it is ever written to disk.
-struct EstadoPrograma {
-    kai::Recinto Recinto = IniciaRecinto();
-
+// Everything the program keeps while it runs. The main window owns the one instance and hands it to
+// every screen. Its Proyecto part (Datos and Recinto, inherited so that every screen reads the room as
+// `estado.Recinto`) is the current project, what a project file saves; the fields below belong to the
+// running program and are never written to disk.
+struct EstadoPrograma : Proyecto {
     // Folder of the program, ending in the platform's separator; every asset path is built on it.
     std::string RutaPrograma;
 

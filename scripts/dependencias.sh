@@ -15,6 +15,8 @@ PAQUETES=(
   libzip-dev libpugixml-dev libreoffice-writer poppler-utils cups printer-driver-cups-pdf imagemagick
   # La prueba de impresión bajo un idioma español (es_ES.UTF-8)
   locales
+  # Proyectos: archivos .kaihr (JSON)
+  nlohmann-json3-dev
   # Tipografía
   fonts-dejavu-core
   # Paquete de Debian y su comprobación: instalarlo y abrirlo en una pantalla virtual

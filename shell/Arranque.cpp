@@ -93,6 +93,13 @@ void Arranque::SplashCerrado() {
         marco_.setGeometry(pantalla->availableGeometry());
     marco_.showMaximized();
     marco_.MuestraEtapa(Etapa::Introduccion);
+    const bool recuperado = marco_.OfreceRecuperacion();
+    if (!rutaInicial_.isEmpty()) {
+        marco_.AbreProyecto(rutaInicial_);
+        return;
+    }
+    if (recuperado)
+        return;
     bienvenido_ = new frmBienvenido(RutaAsset(marco_.Estado(), {"Imagenes"}), &marco_);
     bienvenido_->setAttribute(Qt::WA_DeleteOnClose);
     // Modal over the main window without a nested event loop.

@@ -22,7 +22,8 @@ void CargaTraduccionesQt(QCoreApplication& app);
 bool TrasladaCarpetaDatos(const QString& antigua, const QString& nueva);
 
 // The start-up order: the splash screen; when it closes, the main window (opened maximized) with the
-// room screen inside; then the welcome screen, modal over it. Separate from the main window so that
+// room screen inside; the offer of any project left unsaved by a crash; the project given to open, if
+// any; otherwise the welcome screen, modal over it. Separate from the main window so that
 // tests can build the main window without the splash.
 class Arranque : public QObject {
     Q_OBJECT
@@ -31,6 +32,8 @@ public:
 
     // Shows the splash screen; the rest follows when it closes.
     void Inicia();
+    // A project to open once the main window is up (the file given on the command line).
+    void AbreAlIniciar(const QString& ruta) { rutaInicial_ = ruta; }
 
     frmSplash* Splash() const { return splash_; }
     frmBienvenido* Bienvenido() const { return bienvenido_; }
@@ -43,6 +46,7 @@ private:
     void SplashCerrado();
 
     MDIFORM1& marco_;
+    QString rutaInicial_;
     QPointer<frmSplash> splash_;
     QPointer<frmBienvenido> bienvenido_;
 };

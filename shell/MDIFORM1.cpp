@@ -4,11 +4,14 @@
 #include "ReproductorSonidos.h"
 #include "VentanaAyuda.h"
 #include "frmAcercaDe.h"
+#include "frmDatosProyecto.h"
 #include "screens/common/ImagenPulsable.h"
-#include "screens/common/Preguntas.h"
 
 #include "acoustics/ClaseReverberacion.h"
+#include "model/ArchivoProyecto.h"
+#include "model/CalculoProyecto.h"
 #include "model/Rutas.h"
+#include "screens/common/Preguntas.h"
 #include "screens/common/Utilidades.h"
 
 #include <QAction>
@@ -16,13 +19,22 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QKeyEvent>
+#include <QLockFile>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPainter>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QUuid>
 #include <QVBoxLayout>
 
 namespace kai {
@@ -34,6 +46,19 @@ constexpr int kAnchoPestana = 232;
 constexpr int kXPestana[4] = {0, 304, 536, 768};
 
 const QString kTitulo = QStringLiteral("VELTOR® KAI HR");
+const QString kSinTitulo = QStringLiteral("Sin título");
+constexpr int kMaxRecientes = 8;
+
+// The program's own settings (recent projects, the folder of the last project).
+QSettings Ajustes() {
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KAI HR"),
+                     QStringLiteral("KAI HR"));
+}
+
+// Paths as the core's file functions take them: the platform's file name bytes.
+std::string RutaNativa(const QString& ruta) {
+    return QFile::encodeName(ruta).toStdString();
+}
 
 // The toolbar strip along the top of the frame: a light panel closed by a dark blue rule, on which the
 // current tab stands.
@@ -86,10 +111,8 @@ MDIFORM1::MDIFORM1(const QString& rutaPrograma, QWidget* padre)
     capas->addWidget(mdi_, 1);
     // As in every multiple-document frame, the caption of the stage in front follows the title.
     connect(mdi_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* sub) {
-        setWindowTitle(sub && sub->widget() && !sub->widget()->windowTitle().isEmpty()
-                           ? kTitulo + QStringLiteral(" - [") + sub->widget()->windowTitle() +
-                                 QLatin1Char(']')
-                           : kTitulo);
+        tituloEtapa_ = sub && sub->widget() ? sub->widget()->windowTitle() : QString();
+        ActualizaTitulo();
     });
     setCentralWidget(centro);
 
@@ -102,6 +125,12 @@ MDIFORM1::MDIFORM1(const QString& rutaPrograma, QWidget* padre)
     timerMDI_.setInterval(500);
     timerMDI_.setSingleShot(true);
     connect(&timerMDI_, &QTimer::timeout, this, &MDIFORM1::TimerMDI_Timer);
+    // The screens change the project directly: a check every second notices it.
+    timerCambios_.setObjectName(QStringLiteral("TimerCambios"));
+    timerCambios_.setInterval(1000);
+    connect(&timerCambios_, &QTimer::timeout, this, &MDIFORM1::CompruebaCambios);
+    timerCambios_.start();
+    MarcaSinCambios(EscribeProyecto(estado_));
 
     // No tab is current; tab 1 is enabled, tabs 2 and 3 are not.
     for (int n = 1; n <= 3; ++n) {
@@ -114,7 +143,11 @@ MDIFORM1::MDIFORM1(const QString& rutaPrograma, QWidget* padre)
     qApp->installEventFilter(this);
 }
 
-MDIFORM1::~MDIFORM1() = default;
+MDIFORM1::~MDIFORM1() {
+    // The stage windows go after this window's own fields: their last activation signals must not reach
+    // the title.
+    disconnect(mdi_, nullptr, this, nullptr);
+}
 
 bool MDIFORM1::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::KeyPress) {
@@ -191,6 +224,20 @@ void MDIFORM1::CreaMenus() {
     QAction* nuevo = accion(archivo, "ArchivoNuevo", QStringLiteral("&Nuevo"));
     nuevo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_U));
     connect(nuevo, &QAction::triggered, this, &MDIFORM1::ArchivoNuevo);
+    QAction* abrir = accion(archivo, "ArchivoAbrir", QStringLiteral("&Abrir…"));
+    abrir->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
+    connect(abrir, &QAction::triggered, this, &MDIFORM1::ArchivoAbrir);
+    recientes_ = archivo->addMenu(QStringLiteral("Abrir &reciente"));
+    recientes_->setObjectName(QStringLiteral("ArchivoRecientes"));
+    EscribeRecientes();
+    QAction* guardar = accion(archivo, "ArchivoGuardar", QStringLiteral("&Guardar"));
+    guardar->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
+    connect(guardar, &QAction::triggered, this, &MDIFORM1::ArchivoGuardar);
+    connect(accion(archivo, "ArchivoGuardarComo", QStringLiteral("Guardar &como…")), &QAction::triggered,
+            this, &MDIFORM1::ArchivoGuardarComo);
+    separador(archivo, "Linea1");
+    connect(accion(archivo, "ArchivoDatosProyecto", QStringLiteral("&Datos del proyecto…")),
+            &QAction::triggered, this, &MDIFORM1::ArchivoDatosProyecto);
     separador(archivo, "Linea3");
     connect(accion(archivo, "ArchivoSalir", QStringLiteral("&Salir")), &QAction::triggered, this,
             &MDIFORM1::ArchivoSalir);
@@ -354,18 +401,15 @@ void MDIFORM1::PulsaPestana(int pestana) {
         PestanaActual(n, n == pestana);
 }
 
-// "Nuevo" throws the current room away: once the user has defined anything of it, ask first.
-bool MDIFORM1::ConfirmaNuevo() {
-    return !RecintoDefinido(estado_.Recinto) ||
-           ConfirmaPerdida(this,
-                           QStringLiteral("Se perderán los datos del recinto actual (tipo, dimensiones y "
-                                          "revestimientos). ¿Desea empezar un proyecto nuevo?"));
+void MDIFORM1::RegistraElectorArchivo(ElectorArchivo elector) {
+    elector_ = std::move(elector);
 }
 
 void MDIFORM1::ArchivoNuevo() {
-    if (!ConfirmaNuevo())
+    if (!ConfirmaCambios())
         return;
-    estado_.Recinto = IniciaRecinto();
+    static_cast<Proyecto&>(estado_) = Proyecto{};
+    rutaProyecto_.clear();
     DescargaEtapa(Etapa::Introduccion);
     DescargaEtapa(Etapa::Informe);
     DescargaEtapa(Etapa::Seleccion);
@@ -374,11 +418,347 @@ void MDIFORM1::ArchivoNuevo() {
         PestanaActual(n, n == 1);
         PestanaHabilitada(n, n == 1);
     }
+    MarcaSinCambios(EscribeProyecto(estado_));
+    BorraRecuperacion();
 }
 
 void MDIFORM1::ArchivoSalir() {
+    if (!ConfirmaCambios())
+        return;
     // Ends the program at once: no screen's closing handler runs.
+    BorraRecuperacion();
     QCoreApplication::exit(0);
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Project files
+
+QString MDIFORM1::NombreProyecto() const {
+    if (!rutaProyecto_.isEmpty())
+        return QFileInfo(rutaProyecto_).completeBaseName();
+    const QString nombre = aQ(NombreArchivoProyecto(estado_.Datos, ""));
+    return nombre.isEmpty() ? kSinTitulo : nombre;
+}
+
+bool MDIFORM1::HayCambios() const {
+    return EscribeProyecto(estado_) != textoGuardado_;
+}
+
+void MDIFORM1::ActualizaTitulo() {
+    QString titulo = NombreProyecto() + QStringLiteral("[*] - ") + kTitulo;
+    if (!tituloEtapa_.isEmpty())
+        titulo += QStringLiteral(" - [") + tituloEtapa_ + QLatin1Char(']');
+    setWindowTitle(titulo);
+    setWindowModified(HayCambios());
+}
+
+void MDIFORM1::MarcaSinCambios(const std::string& texto) {
+    textoGuardado_ = texto;
+    textoVisto_ = texto;
+    cambioPendiente_ = false;
+    ActualizaTitulo();
+}
+
+void MDIFORM1::CompruebaCambios() {
+    const std::string texto = EscribeProyecto(estado_);
+    if (texto != textoVisto_) {
+        textoVisto_ = texto;
+        cambioPendiente_ = true;
+        ActualizaTitulo();
+        return;
+    }
+    // A change that has settled for a tick goes to the recovery copy: not one write per key.
+    if (!cambioPendiente_)
+        return;
+    cambioPendiente_ = false;
+    if (texto != textoGuardado_)
+        EscribeRecuperacion(texto);
+    else
+        BorraRecuperacion();
+}
+
+bool MDIFORM1::ConfirmaCambios() {
+    if (!HayCambios())
+        return true;
+    switch (PreguntaGuardarCambios(this, NombreProyecto())) {
+    case RespuestaCambios::Guardar:
+        return ArchivoGuardar();
+    case RespuestaCambios::Descartar:
+        return true;
+    case RespuestaCambios::Cancelar:
+        break;
+    }
+    return false;
+}
+
+namespace {
+
+QString CarpetaProyectos(const QString& rutaProyecto) {
+    if (!rutaProyecto.isEmpty())
+        return QFileInfo(rutaProyecto).absolutePath();
+    const QString ultima = Ajustes().value(QStringLiteral("proyectos/carpeta")).toString();
+    if (!ultima.isEmpty() && QFileInfo(ultima).isDir())
+        return ultima;
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+QString EligeConDialogo(QWidget* padre, bool guardar, const QString& propuesto) {
+    QFileDialog dialogo(padre, guardar ? QStringLiteral("Guardar el proyecto")
+                                       : QStringLiteral("Abrir un proyecto"));
+    dialogo.setNameFilters(
+        {QStringLiteral("Proyectos de KAI HR (*.kaihr)"), QStringLiteral("Todos los archivos (*)")});
+    if (guardar) {
+        dialogo.setAcceptMode(QFileDialog::AcceptSave);
+        dialogo.setDefaultSuffix(QStringLiteral("kaihr"));
+        dialogo.selectFile(propuesto);
+    } else {
+        dialogo.setFileMode(QFileDialog::ExistingFile);
+        dialogo.setDirectory(propuesto);
+    }
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
+        return {};
+    return dialogo.selectedFiles().constFirst();
+}
+
+} // namespace
+
+void MDIFORM1::ArchivoAbrir() {
+    if (!ConfirmaCambios())
+        return;
+    const QString carpeta = CarpetaProyectos(rutaProyecto_);
+    const QString ruta = elector_ ? elector_(false, carpeta) : EligeConDialogo(this, false, carpeta);
+    if (!ruta.isEmpty())
+        CargaProyecto(ruta);
+}
+
+bool MDIFORM1::AbreProyecto(const QString& ruta) {
+    return ConfirmaCambios() && CargaProyecto(ruta);
+}
+
+bool MDIFORM1::CargaProyecto(const QString& ruta) {
+    const ProyectoLeido leido =
+        LeeArchivoProyecto(RutaNativa(ruta), CargaMaterialesDatos(estado_.RutaPrograma));
+    if (!leido.Correcto()) {
+        if (!QFileInfo::exists(ruta)) {
+            QSettings ajustes = Ajustes();
+            QStringList lista = ajustes.value(QStringLiteral("proyectos/recientes")).toStringList();
+            lista.removeAll(ruta);
+            ajustes.setValue(QStringLiteral("proyectos/recientes"), lista);
+            EscribeRecientes();
+        }
+        Mensaje(aQ(leido.error));
+        return false;
+    }
+    PresentaProyecto(*leido.proyecto);
+    rutaProyecto_ = QFileInfo(ruta).absoluteFilePath();
+    MarcaSinCambios(EscribeProyecto(*leido.proyecto));
+    BorraRecuperacion();
+    AnadeReciente(rutaProyecto_);
+    const std::string aviso = AvisoMaterialesCambiados(leido.materialesCambiados);
+    if (!aviso.empty())
+        Mensaje(aQ(aviso));
+    return true;
+}
+
+void MDIFORM1::PresentaProyecto(const Proyecto& proyecto) {
+    DescargaEtapa(Etapa::Introduccion);
+    DescargaEtapa(Etapa::Informe);
+    DescargaEtapa(Etapa::Seleccion);
+    // Nothing of the previous project's search or selection stays behind.
+    const std::string rutaPrograma = estado_.RutaPrograma;
+    estado_ = EstadoPrograma{};
+    estado_.RutaPrograma = rutaPrograma;
+    static_cast<Proyecto&>(estado_) = proyecto;
+    const std::optional<std::string> aviso = CalculaProyecto(estado_);
+    MuestraEtapa(Etapa::Introduccion);
+    const bool conProducto = !estado_.Recinto.ProductoElegido.empty();
+    if (conProducto) {
+        OcultaEtapa(Etapa::Introduccion);
+        MuestraEtapa(Etapa::Informe);
+    }
+    for (int n = 1; n <= 3; ++n) {
+        PestanaActual(n, n == (conProducto ? 3 : 1));
+        PestanaHabilitada(n, n == 1 || (conProducto && n == 3));
+    }
+    if (aviso)
+        Mensaje(aQ(*aviso));
+}
+
+bool MDIFORM1::ArchivoGuardar() {
+    if (rutaProyecto_.isEmpty())
+        return ArchivoGuardarComo();
+    return GuardaEn(rutaProyecto_);
+}
+
+bool MDIFORM1::ArchivoGuardarComo() {
+    // A project saved for the first time is identified first: the data name the file and the report.
+    if (rutaProyecto_.isEmpty() && estado_.Datos.Proyecto.empty() && estado_.Datos.Recinto.empty()) {
+        frmDatosProyecto datos(estado_.Datos, true, this);
+        if (datos.exec() != QDialog::Accepted)
+            return false;
+        estado_.Datos = datos.Datos();
+    }
+    const QString propuesto = QDir(CarpetaProyectos(rutaProyecto_))
+                                  .filePath(aQ(NombreArchivoProyecto(estado_.Datos, "Proyecto")) +
+                                            QString::fromLatin1(kExtensionProyecto));
+    QString ruta = elector_ ? elector_(true, propuesto) : EligeConDialogo(this, true, propuesto);
+    if (ruta.isEmpty())
+        return false;
+    if (QFileInfo(ruta).suffix().isEmpty())
+        ruta += QString::fromLatin1(kExtensionProyecto);
+    return GuardaEn(ruta);
+}
+
+bool MDIFORM1::GuardaEn(const QString& ruta) {
+    const std::string texto = EscribeProyecto(estado_);
+    if (const auto error = GuardaTextoAtomico(RutaNativa(ruta), texto)) {
+        Mensaje(aQ(*error));
+        return false;
+    }
+    rutaProyecto_ = QFileInfo(ruta).absoluteFilePath();
+    Ajustes().setValue(QStringLiteral("proyectos/carpeta"), QFileInfo(rutaProyecto_).absolutePath());
+    MarcaSinCambios(texto);
+    BorraRecuperacion();
+    AnadeReciente(rutaProyecto_);
+    return true;
+}
+
+void MDIFORM1::ArchivoDatosProyecto() {
+    frmDatosProyecto datos(estado_.Datos, false, this);
+    if (datos.exec() != QDialog::Accepted)
+        return;
+    estado_.Datos = datos.Datos();
+    CompruebaCambios();
+}
+
+QStringList MDIFORM1::ProyectosRecientes() const {
+    return Ajustes().value(QStringLiteral("proyectos/recientes")).toStringList();
+}
+
+void MDIFORM1::AnadeReciente(const QString& ruta) {
+    QStringList lista = ProyectosRecientes();
+    lista.removeAll(ruta);
+    lista.prepend(ruta);
+    while (lista.size() > kMaxRecientes)
+        lista.removeLast();
+    Ajustes().setValue(QStringLiteral("proyectos/recientes"), lista);
+    EscribeRecientes();
+}
+
+void MDIFORM1::EscribeRecientes() {
+    recientes_->clear();
+    const QStringList lista = ProyectosRecientes();
+    for (int i = 0; i < lista.size(); ++i) {
+        const QString ruta = lista.at(i);
+        QAction* a =
+            recientes_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(ruta).fileName()));
+        a->setObjectName(QStringLiteral("ArchivoReciente%1").arg(i + 1));
+        a->setToolTip(QDir::toNativeSeparators(ruta));
+        a->setStatusTip(a->toolTip());
+        connect(a, &QAction::triggered, this, [this, ruta] { AbreProyecto(ruta); });
+    }
+    recientes_->setEnabled(!lista.isEmpty());
+}
+
+// ---------------------------------------------------------------------------------------------------
+// Crash recovery: while the project has unsaved changes, a copy of it in the user's data folder, with
+// the path of its file beside it; a lock file tells a running session's copy from an abandoned one.
+
+QString MDIFORM1::CarpetaRecuperacion() {
+    return QDir(QStandardPaths::writableLocation(QStandardPaths::AppLocalDataLocation))
+        .filePath(QStringLiteral("recuperacion"));
+}
+
+namespace {
+
+QString SinExtension(const QString& ruta) {
+    return ruta.left(ruta.size() - static_cast<int>(std::char_traits<char>::length(kExtensionProyecto)));
+}
+
+} // namespace
+
+void MDIFORM1::EscribeRecuperacion(const std::string& texto) {
+    if (rutaRecuperacion_.isEmpty()) {
+        if (!QDir().mkpath(CarpetaRecuperacion()))
+            return;
+        const QString base = QDir(CarpetaRecuperacion())
+                                 .filePath(QStringLiteral("recuperacion-") +
+                                           QUuid::createUuid().toString(QUuid::WithoutBraces));
+        auto bloqueo = std::make_unique<QLockFile>(base + QStringLiteral(".lock"));
+        if (!bloqueo->tryLock(0))
+            return;
+        bloqueoRecuperacion_ = std::move(bloqueo);
+        rutaRecuperacion_ = base + QString::fromLatin1(kExtensionProyecto);
+    }
+    if (GuardaTextoAtomico(RutaNativa(rutaRecuperacion_), texto))
+        return; // no room for the copy: the project itself is untouched
+    QSaveFile origen(SinExtension(rutaRecuperacion_) + QStringLiteral(".ruta"));
+    if (origen.open(QIODevice::WriteOnly)) {
+        origen.write(rutaProyecto_.toUtf8());
+        origen.commit();
+    }
+}
+
+void MDIFORM1::BorraRecuperacion() {
+    if (rutaRecuperacion_.isEmpty())
+        return;
+    QFile::remove(rutaRecuperacion_);
+    QFile::remove(SinExtension(rutaRecuperacion_) + QStringLiteral(".ruta"));
+    bloqueoRecuperacion_.reset();
+    rutaRecuperacion_.clear();
+}
+
+bool MDIFORM1::OfreceRecuperacion() {
+    const QDir carpeta(CarpetaRecuperacion());
+    const QFileInfoList copias =
+        carpeta.entryInfoList({QStringLiteral("recuperacion-*.kaihr")}, QDir::Files, QDir::Time);
+    for (const QFileInfo& copia : copias) {
+        const QString ruta = copia.absoluteFilePath();
+        if (ruta == rutaRecuperacion_)
+            continue;
+        const QString base = SinExtension(ruta);
+        QLockFile bloqueo(base + QStringLiteral(".lock"));
+        if (!bloqueo.tryLock(0))
+            continue; // the copy of a session still running
+        QFile archivoOrigen(base + QStringLiteral(".ruta"));
+        const QString origen =
+            archivoOrigen.open(QIODevice::ReadOnly) ? QString::fromUtf8(archivoOrigen.readAll()) : QString();
+        const ProyectoLeido leido =
+            LeeArchivoProyecto(RutaNativa(ruta), CargaMaterialesDatos(estado_.RutaPrograma));
+        bool recuperar = false;
+        if (leido.Correcto()) {
+            QString nombre = origen.isEmpty() ? aQ(NombreArchivoProyecto(leido.proyecto->Datos, ""))
+                                              : QFileInfo(origen).completeBaseName();
+            if (nombre.isEmpty())
+                nombre = kSinTitulo;
+            QMessageBox pregunta(
+                QMessageBox::Question, QStringLiteral("Recuperar el proyecto"),
+                QStringLiteral("KAI HR se cerró sin guardar los cambios del proyecto «%1».").arg(nombre),
+                QMessageBox::NoButton, this);
+            pregunta.setObjectName(QStringLiteral("PreguntaRecuperacion"));
+            pregunta.setInformativeText(
+                QStringLiteral("¿Desea recuperarlo tal como estaba? Si lo descarta, esos "
+                               "cambios se perderán."));
+            QPushButton* si = pregunta.addButton(QStringLiteral("&Recuperar"), QMessageBox::AcceptRole);
+            si->setObjectName(QStringLiteral("cmdRecuperar"));
+            pregunta.addButton(QStringLiteral("&Descartar"), QMessageBox::DestructiveRole)
+                ->setObjectName(QStringLiteral("cmdDescartar"));
+            pregunta.setDefaultButton(si);
+            pregunta.exec();
+            recuperar = pregunta.clickedButton() == si;
+        }
+        QFile::remove(ruta);
+        QFile::remove(base + QStringLiteral(".ruta"));
+        if (recuperar) {
+            PresentaProyecto(*leido.proyecto);
+            rutaProyecto_ = origen;
+            // Recovered changes are unsaved changes: the title shows it and leaving asks about them.
+            MarcaSinCambios({});
+            CompruebaCambios();
+            return true;
+        }
+    }
+    return false;
 }
 
 void MDIFORM1::IniciaTimerMDI() {
@@ -442,6 +822,11 @@ void MDIFORM1::Mensaje(const QString& texto, const QString& titulo) {
 }
 
 void MDIFORM1::closeEvent(QCloseEvent* evento) {
+    if (!ConfirmaCambios()) {
+        evento->ignore();
+        return;
+    }
+    BorraRecuperacion();
     // Closing the frame closes the stage screens (their closing handlers run) and ends the program.
     for (Etapa etapa : {Etapa::Introduccion, Etapa::Seleccion, Etapa::Informe})
         if (QWidget* pantalla = VentanaEtapa(etapa))

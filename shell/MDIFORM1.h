@@ -5,6 +5,7 @@
 
 #include <QMainWindow>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 
 #include <array>
@@ -13,6 +14,7 @@
 #include <memory>
 
 class QAction;
+class QLockFile;
 class QMdiArea;
 class QMdiSubWindow;
 class QMenu;
@@ -54,6 +56,12 @@ public:
     // How Mensaje shows its box. By default a QMessageBox with an OK button; tests record instead.
     void RegistraPresentador(Presentador presentador);
 
+    // How the file of a project is chosen: guardar for «Guardar como…» (proposing `propuesto`, a full
+    // path), otherwise for «Abrir…» (starting in `propuesto`, a folder). An empty answer cancels. By
+    // default the desktop's file dialog; tests answer themselves.
+    using ElectorArchivo = std::function<QString(bool guardar, const QString& propuesto)>;
+    void RegistraElectorArchivo(ElectorArchivo elector);
+
     // Marco.
     EstadoPrograma& Estado() override { return estado_; }
     QWidget* Propietario() override { return this; }
@@ -72,12 +80,39 @@ public:
     bool EsPestanaActual(int pestana) const;
     bool EsPestanaHabilitada(int pestana) const;
 
-    // Menu commands and tab clicks.
+    // Menu commands and tab clicks. «Nuevo», «Abrir…», «Salir» and closing the window ask first whether
+    // to save unsaved changes; the save commands return whether the project was saved.
     void ArchivoNuevo();
+    void ArchivoAbrir();
+    bool ArchivoGuardar();
+    bool ArchivoGuardarComo();
+    void ArchivoDatosProyecto();
     void ArchivoSalir();
     void PulsaPestana(int pestana);
     void IniciaCalculadora();
     void AyudaAcercaDe();
+
+    // Opens the project file at `ruta` (after the unsaved-changes question). A bad file leaves the current
+    // project as it was and says why. Returns whether the project was opened.
+    bool AbreProyecto(const QString& ruta);
+    // The file of the current project; empty until it is first saved.
+    QString RutaProyecto() const { return rutaProyecto_; }
+    // The name the title and the questions give the project.
+    QString NombreProyecto() const;
+    // Whether the project differs from its file (or, never saved, from a new project).
+    bool HayCambios() const;
+    // Notices changes made by the screens: the title's mark, and a recovery copy once a change has
+    // settled for a tick. Runs every second; tests call it directly.
+    void CompruebaCambios();
+    // The last projects opened or saved, most recent first (at most 8).
+    QStringList ProyectosRecientes() const;
+    // Recovery copies left by a session that ended without closing (a crash): offers each, once, to be
+    // opened again. Called at start-up. Returns whether one was opened.
+    bool OfreceRecuperacion();
+    // The folder of the recovery copies.
+    static QString CarpetaRecuperacion();
+    // The recovery copy of this session, empty while none was written.
+    QString RutaRecuperacion() const { return rutaRecuperacion_; }
 
     QTimer* TimerMDI() { return &timerMDI_; }
     Calculadora& CalculadoraSistema() { return *calculadora_; }
@@ -91,9 +126,22 @@ protected:
 private:
     void CreaMenus();
     void CreaBarraHerramientas();
-    bool ConfirmaNuevo();
     void ActualizaAccionesPestana();
     void TimerMDI_Timer();
+
+    // The unsaved-changes question: true when the caller may go on (saved or discarded).
+    bool ConfirmaCambios();
+    bool GuardaEn(const QString& ruta);
+    // Opens a project file without the unsaved-changes question (already answered).
+    bool CargaProyecto(const QString& ruta);
+    // Replaces the project and shows it: the room screen, or the report when it has a product.
+    void PresentaProyecto(const Proyecto& proyecto);
+    void MarcaSinCambios(const std::string& texto);
+    void ActualizaTitulo();
+    void AnadeReciente(const QString& ruta);
+    void EscribeRecientes();
+    void EscribeRecuperacion(const std::string& texto);
+    void BorraRecuperacion();
 
     EstadoPrograma estado_;
     QMdiArea* mdi_ = nullptr;
@@ -106,7 +154,17 @@ private:
     std::array<QAction*, 4> irAPestana_{}; // index 1 to 3: Ctrl+1 to Ctrl+3
     AccionMarco accionCatalogo_;
     Presentador presentador_;
+    ElectorArchivo elector_;
     QTimer timerMDI_;
+    QString rutaProyecto_;
+    QString tituloEtapa_; // the caption of the stage in front
+    std::string textoGuardado_; // the project's file text as last saved, opened or started
+    std::string textoVisto_;    // as the last check saw it
+    bool cambioPendiente_ = false;
+    QTimer timerCambios_;
+    QMenu* recientes_ = nullptr;
+    QString rutaRecuperacion_;
+    std::unique_ptr<QLockFile> bloqueoRecuperacion_;
     std::unique_ptr<Calculadora> calculadora_;
     ReproductorSonidos* reproductor_ = nullptr;
     bool avisoSinAudioDado_ = false;

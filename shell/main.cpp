@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QLocale>
 #include <QStandardPaths>
 
@@ -63,11 +64,20 @@ int main(int argc, char* argv[]) {
     kai::TrasladaCarpetaDatos(carpetaDatosAntigua,
                               QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 
+    // `kai-hr proyecto.kaihr` (a double click in the file manager) opens the project. Its path is made
+    // absolute now: the main window makes the program's folder the current directory.
+    QString proyecto;
+    const QStringList argumentos = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < argumentos.size() && proyecto.isEmpty(); ++i)
+        if (!argumentos.at(i).startsWith(QLatin1Char('-')))
+            proyecto = QFileInfo(argumentos.at(i)).absoluteFilePath();
+
     const std::string carpetaPrograma =
         kai::CarpetaDatosPrograma(kai::deQ(QCoreApplication::applicationDirPath()), KAI_DATOS_INSTALADOS);
     kai::MDIFORM1 ventana(QDir::toNativeSeparators(kai::aQ(carpetaPrograma)));
     kai::RegistraPantallas(ventana);
     kai::Arranque arranque(ventana);
+    arranque.AbreAlIniciar(proyecto);
     arranque.Inicia();
     return QApplication::exec();
 }

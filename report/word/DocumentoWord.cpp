@@ -665,6 +665,48 @@ bool DocumentoWord::AnadePaginaAnexo(const PaginaAnexo& pagina) {
     return true;
 }
 
+bool DocumentoWord::SustituyeEnCabeceras(std::string_view marca, std::string_view texto) {
+    if (!d_->abierto) {
+        d_->error = "No hay ningún documento abierto.";
+        return false;
+    }
+    int codigo = 0;
+    zip_t* zip = zip_open(d_->ruta.c_str(), ZIP_RDONLY, &codigo);
+    if (!zip) {
+        d_->error = "No se puede leer el documento " + d_->ruta + ".";
+        return false;
+    }
+    const std::string valido = TextoValidoXml(texto);
+    bool hallada = false;
+    for (const std::string& parte : d_->entradas) {
+        if (parte.rfind("word/header", 0) != 0 || parte.size() < 4 ||
+            parte.substr(parte.size() - 4) != ".xml")
+            continue;
+        std::string contenido;
+        pugi::xml_document cabecera;
+        if (!LeeEntrada(zip, parte.c_str(), contenido) ||
+            !cabecera.load_buffer(contenido.data(), contenido.size(), kOpcionesLectura))
+            continue;
+        bool cambiada = false;
+        for (pugi::xpath_node xp : cabecera.select_nodes("//*[local-name()='t']")) {
+            pugi::xml_node t = xp.node();
+            if (std::string_view(t.text().get()) != marca)
+                continue;
+            t.text().set(valido.c_str());
+            if (!t.attribute("xml:space"))
+                t.append_attribute("xml:space") = "preserve";
+            cambiada = true;
+        }
+        if (cambiada) {
+            hallada = true;
+            std::erase_if(d_->mediosNuevos, [&](const Datos::Medio& m) { return m.nombre == parte; });
+            d_->mediosNuevos.push_back({parte, Serializa(cabecera)});
+        }
+    }
+    zip_discard(zip);
+    return hallada;
+}
+
 std::optional<std::string> DocumentoWord::TextoDeMarcador(int n) const {
     pugi::xml_node inicio, fin;
     if (!d_->Limites(n, inicio, fin))

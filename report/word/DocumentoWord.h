@@ -55,6 +55,11 @@ public:
     // Adds `pagina` after everything else, on a page of its own. The bookmark collection does not change.
     bool AnadePaginaAnexo(const PaginaAnexo& pagina);
 
+    // Replaces, in the page headers, every text run that reads exactly `marca` by `texto` (UTF-8). Headers
+    // are outside the bookmark collection, so a template marks their variable text with a placeholder.
+    // Returns whether some header held the placeholder.
+    bool SustituyeEnCabeceras(std::string_view marca, std::string_view texto);
+
     // What bookmark `n` holds: its text, and whether it holds a picture. Nothing when there is no such
     // bookmark or it spans more than one paragraph.
     std::optional<std::string> TextoDeMarcador(int n) const;

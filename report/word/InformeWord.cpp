@@ -1,11 +1,13 @@
 #include "report/word/InformeWord.h"
 
+#include "model/ArchivoProyecto.h"
 #include "model/Rutas.h"
 #include "report/AnexoBandas.h"
 #include "report/FichaJustificativa.h"
 #include "report/PaginasInforme.h"
 #include "report/word/DocumentoWord.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <random>
@@ -115,6 +117,13 @@ ResultadoInforme EscribeInforme(const std::string& carpetaPrograma, const DatosI
         if (!doc.EscribeEnMarcador(numero, texto))
             return abandona(doc.Error());
     }
+    const std::vector<std::string> nombres = doc.NombresMarcadores();
+    for (const auto& [marcador, texto] : datos.identificacion) {
+        const auto it = std::find(nombres.begin(), nombres.end(), marcador);
+        if (it != nombres.end() && !doc.EscribeEnMarcador(static_cast<int>(it - nombres.begin()) + 1, texto))
+            return abandona(doc.Error());
+    }
+    doc.SustituyeEnCabeceras(kMarcaCabecera, datos.cabecera);
     if (!datos.cumple) {
         if (datos.rutaImagen.empty() || !fs::is_regular_file(RutaDe(datos.rutaImagen), ec)) {
             resultado.aviso = "No se encuentra la hoja de características del producto" +
@@ -189,9 +198,23 @@ DatosInformeWord DatosInforme(const EstadoPrograma& estado) {
     datos.textos.insert(datos.textos.end(), resumen.begin(), resumen.end());
     if (!r.Cumple)
         datos.rutaImagen = RutaImagenCaracteristicas(estado.RutaPrograma, r.NumeroProducto);
+    const DatosProyecto& d = estado.Datos;
+    const std::string* campos[6] = {&d.Proyecto, &d.Recinto, &d.Emplazamiento,
+                                    &d.Promotor, &d.Autor,   &d.Fecha};
+    for (std::size_t i = 0; i < 6; ++i)
+        datos.identificacion.emplace_back(kMarcadoresIdentificacion[i], *campos[i]);
+    datos.cabecera = LineaCabecera(d);
+    const std::string nombre = NombreArchivoProyecto(d, "");
+    datos.nombreArchivo = nombre.empty() ? kNombreInforme : nombre + ".docx";
     const BandasInforme bandas = BandasDelInforme(estado);
     datos.anexo = PaginaAnexo{kTituloAnexoBandas, TablaAnexoBandas(bandas), {}, NotaAnexoBandas(bandas)};
     return datos;
+}
+
+std::string LineaCabecera(const DatosProyecto& datos) {
+    if (!datos.Proyecto.empty() && !datos.Recinto.empty())
+        return datos.Proyecto + " · " + datos.Recinto;
+    return datos.Proyecto + datos.Recinto;
 }
 
 } // namespace kai

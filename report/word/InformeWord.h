@@ -28,9 +28,23 @@ struct DatosInformeWord {
     bool metodoGeneral = true; // Recinto::MetodoGeneral
     TextosMarcadores textos; // the summary page and the data sheet, as the report's text functions give them
     std::string rutaImagen;  // the characteristics picture of the chosen product; only used when !cumple
+    // The project's identification: bookmark name and text on the first page, and the header's line.
+    std::vector<std::pair<std::string, std::string>> identificacion;
+    std::string cabecera;
+    // The name the save dialog proposes: the project and the room, or kNombreInforme.
+    std::string nombreArchivo;
     // The last page: the octave bands. Its chart is drawn by the screens, which fill in anexo.rutaImagen.
     std::optional<PaginaAnexo> anexo;
 };
+
+// Where the identification goes: the first page's bookmarks (named, so that they stay out of the
+// numbered sequence) and the placeholder of the page header.
+inline constexpr const char* kMarcadoresIdentificacion[6] = {"MarcadorProyecto1", "MarcadorProyecto2",
+                                                             "MarcadorProyecto3", "MarcadorProyecto4",
+                                                             "MarcadorProyecto5", "MarcadorProyecto6"};
+inline constexpr const char* kMarcaCabecera = "[IDENTIFICACION DEL PROYECTO]";
+// The header's line: "Proyecto · Recinto", either alone, or empty.
+std::string LineaCabecera(const DatosProyecto& datos);
 
 // The report of the project: the template's choice, every bookmark text of the summary page and the data
 // sheet, the characteristics picture when a product was chosen, and the octave-band annex (its table and

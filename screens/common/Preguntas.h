@@ -11,4 +11,9 @@ namespace kai {
 // work. True when the user answers "Sí".
 bool ConfirmaPerdida(QWidget* padre, const QString& pregunta);
 
+// Unsaved changes about to be lost («Nuevo», «Abrir…», «Salir», closing the window): save them first,
+// drop them, or stay where the user was. Escape and the close box cancel.
+enum class RespuestaCambios { Guardar, Descartar, Cancelar };
+RespuestaCambios PreguntaGuardarCambios(QWidget* padre, const QString& nombreProyecto);
+
 } // namespace kai

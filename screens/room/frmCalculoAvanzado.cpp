@@ -26,6 +26,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cmath>
 
 namespace kai {
@@ -109,21 +110,18 @@ frmCalculoAvanzado::frmCalculoAvanzado(Marco& marco, QWidget* parent) : QWidget(
         boton->setAutoDefault(true);
     connect(txtCoefSeguridad_, &QLineEdit::returnPressed, cmdCoefSeguridad_, &QPushButton::click);
 
-    // Loading: a fresh project on this screen.
+    // Loading: the room of the current project, fresh after «Nuevo» or as a project file defined it.
     marco_.PestanaActual(1, true);
     EstadoPrograma& e = E();
-    e.Recinto = IniciaRecinto();
     parpadeo_ = false;
-    e.Recinto.Largo = e.Recinto.Ancho = e.Recinto.Alto = 0.0f;
     e.EditorCerrado = false;
     tipoElegido_ = false;
     dimensionesPendientes_ = true;
     e.SuperficieEditada = 0;
-    e.Recinto.CoefSeguridad = 1.0f;
+    e.Recinto.CoefSeguridad = std::max(e.Recinto.CoefSeguridad, 1.0f);
     lblInformacion_->clear();
     e.PasosCompletados = 1;
-    e.Recinto.MetodoGeneral = true;
-    MarcaPaso(6, true); // the coefficient starts accepted, with value 1
+    MarcaPaso(6, true); // the coefficient starts accepted
     ActualizaPasos();
     CargaTipos();
 
@@ -136,6 +134,7 @@ frmCalculoAvanzado::frmCalculoAvanzado(Marco& marco, QWidget* parent) : QWidget(
     TimerParpadear_->setObjectName(QStringLiteral("TimerParpadear"));
     TimerParpadear_->setInterval(600);
     connect(TimerParpadear_, &QTimer::timeout, this, &frmCalculoAvanzado::Parpadea);
+    MuestraRecinto();
 }
 
 EstadoPrograma& frmCalculoAvanzado::E() {
@@ -587,6 +586,39 @@ void frmCalculoAvanzado::CargaTipos() {
     tiposRecinto_ = lista.registros;
     for (const auto& tipo : tiposRecinto_)
         cboRecinto_->addItem(aQ(tipo.Nombre));
+}
+
+void frmCalculoAvanzado::MuestraRecinto() {
+    EstadoPrograma& e = E();
+    Recinto& r = e.Recinto;
+    txtCoefSeguridad_->setText(TextoG(r.CoefSeguridad));
+    (r.MetodoGeneral ? optGeneral_ : optSimplificado_)->setChecked(true);
+    const auto tipo = static_cast<std::size_t>(r.Tipo - 1);
+    if (!r.NombreTipo.empty() && r.Tipo >= 1 && tipo < tiposRecinto_.size()) {
+        const QSignalBlocker bloqueo(cboRecinto_);
+        cboRecinto_->setCurrentIndex(r.Tipo - 1);
+        EligeTipo(r.Tipo - 1);
+    } else {
+        r.NombreTipo.clear();
+    }
+    // The dimensions as typed: the boxes' own handler would empty the coverings measured on them.
+    for (int c = 0; c < 3; ++c) {
+        const float dimension = c == 0 ? r.Ancho : (c == 1 ? r.Largo : r.Alto);
+        QLineEdit* caja = CajaDimension(c);
+        const QSignalBlocker bloqueo(caja);
+        caja->setText(dimension > 0.0f ? TextoG(dimension) : QString());
+        lblEcoDimension_.at(static_cast<std::size_t>(c))->setText(TextoG(dimension) + QStringLiteral(" m"));
+    }
+    if (r.Volumen > 0.0 && CompruebaVolumen(r)) {
+        txtVolumen_->setText(aQ(FormatoG(r.Volumen)));
+        MarcaPaso(1, true);
+        dimensionesPendientes_ = false;
+        ++e.PasosCompletados;
+    }
+    EscribeListas();
+    AplicaSuperficies();
+    if (e.PasosCompletados == kPasosDefinicion)
+        Calcula();
 }
 
 // ---------------------------------------------------------------------------------------------------

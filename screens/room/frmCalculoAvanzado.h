@@ -52,6 +52,8 @@ private:
     void ConstruyeControles();
     QWidget* ConstruyeIndicador(int indice);
     void CargaTipos();
+    // Brings every control in line with the room in the project state and calculates it when complete.
+    void MuestraRecinto();
 
     void EligeTipo(int posicion);
     void CambioDimension(int campo);

@@ -155,6 +155,8 @@ void frmNoCumple::Replantear() {
 }
 
 void frmNoCumple::Reiniciar() {
+    // The room is defined again from nothing; the project keeps its identification.
+    marco_.Estado().Recinto = IniciaRecinto();
     marco_.DescargaEtapa(Etapa::Seleccion);
     marco_.DescargaEtapa(Etapa::Informe);
     marco_.DescargaEtapa(Etapa::Introduccion);

@@ -48,11 +48,13 @@ appstreamcli validate --no-net "/usr/share/metainfo/$ID.metainfo.xml" >/dev/null
 for archivo in /usr/lib/kai-hr/KaiHR /usr/share/kai-hr/Datos/Recintos.dat /usr/share/kai-hr/Datos/Catalogo.dat \
     /usr/share/kai-hr/Datos/PlantillaMetodoGeneral.docx /usr/share/kai-hr/Sonidos /usr/share/kai-hr/Ayuda \
     /usr/share/kai-hr/Imagenes/Icono.png /usr/share/icons/hicolor/scalable/apps/$ID.svg \
-    /usr/share/doc/kai-hr/copyright /usr/share/man/man1/kai-hr.1.gz; do
+    /usr/share/doc/kai-hr/copyright /usr/share/man/man1/kai-hr.1.gz /usr/share/mime/packages/kai-hr-proyecto.xml; do
     [ -e "$archivo" ] || falla "falta $archivo."
 done
 [ -z "$(find /usr/lib/kai-hr -mindepth 1 ! -name KaiHR)" ] || falla "/usr/lib/kai-hr debe contener solo el programa."
-ORDEN=$(sed -n 's/^Exec=//p' "$ENTRADA")
+# The order without its field codes (%f: the project file a double click hands it).
+ORDEN=$(sed -n 's/^Exec=//p' "$ENTRADA" | sed 's/ %[fFuU]$//')
+grep -q '^MimeType=application/x-kai-hr-proyecto;$' "$ENTRADA" || falla "la entrada de menú no abre proyectos .kaihr."
 ICONO=$(sed -n 's/^Icon=//p' "$ENTRADA")
 [ "$ICONO" = "$ID" ] || falla "el icono de la entrada de menú ($ICONO) no es el identificador $ID."
 [ -x "$(command -v "$ORDEN")" ] || falla "la orden de la entrada de menú ($ORDEN) no está en el PATH."

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QtTest>
 
 #include <memory>
@@ -54,7 +55,8 @@ class ArranqueTest : public QObject {
         QCOMPARE(QApplication::activeModalWidget(), bienvenido);
         QVERIFY(marco->EsPestanaActual(1));
         QVERIFY(marco->VentanaEtapa(Etapa::Introduccion)->parentWidget()->isMaximized());
-        QCOMPARE(marco->windowTitle(), QStringLiteral("VELTOR® KAI HR - [Introducción de datos]"));
+        QCOMPARE(marco->windowTitle(),
+                 QStringLiteral("Sin título[*] - VELTOR® KAI HR - [Introducción de datos]"));
         // "Comenzar con Veltor® KAI HR" closes it; the room screen stays in front, tab 1 current.
         QTest::mouseClick(bienvenido->findChild<QPushButton*>(QStringLiteral("cmdCumplimiento")),
                           Qt::LeftButton);
@@ -64,6 +66,10 @@ class ArranqueTest : public QObject {
     }
 
 private slots:
+    void initTestCase() {
+        // No recovery copy of a real session is offered here.
+        QStandardPaths::setTestModeEnabled(true);
+    }
     void init() {
         orden.clear();
         marco = std::make_unique<MDIFORM1>(QStringLiteral(KAI_RUTA_SALIDA));

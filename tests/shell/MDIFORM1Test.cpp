@@ -5,6 +5,7 @@
 #include "shell/VentanaAyuda.h"
 
 #include "common/VentanasModales.h"
+#include "model/ArchivoProyecto.h"
 
 #include <QAction>
 #include <QApplication>
@@ -17,7 +18,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QTimer>
@@ -26,6 +29,7 @@
 #include <memory>
 
 using namespace kai;
+using kai::prueba::EnVentana;
 
 namespace {
 
@@ -85,6 +89,19 @@ void BorraPendientes() {
 }
 
 // Actions of a menu as captions, separators as "-".
+// Clicks the button of a question or dialog by its name.
+void Responde(QDialog* d, const char* boton) {
+    auto* b = d->findChild<QPushButton*>(QLatin1String(boton));
+    if (!b)
+        QFAIL(qPrintable(QStringLiteral("no button %1 in %2").arg(QLatin1String(boton), d->objectName())));
+    QTest::mouseClick(b, Qt::LeftButton);
+}
+
+QByteArray Contenido(const QString& ruta) {
+    QFile f(ruta);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
 QStringList Textos(QMenu* menu) {
     QStringList textos;
     for (QAction* a : menu->actions())
@@ -137,7 +154,28 @@ class MDIFORM1Test : public QObject {
     }
     QWidget* Etapa_(Etapa e) { return marco->VentanaEtapa(e); }
 
+    QTemporaryDir temporal; // the settings, and the projects the tests save
+    QStringList elegidos;   // what the file chooser was offered
+    QString respuestaElector;
+
+    // Answers the file chooser with `respuesta` and records what it proposed.
+    void RegistraElector() {
+        marco->RegistraElectorArchivo([this](bool guardar, const QString& propuesto) {
+            elegidos << (guardar ? QStringLiteral("guardar ") : QStringLiteral("abrir ")) + propuesto;
+            return respuestaElector;
+        });
+    }
+    QString Ruta(const char* nombre) const { return temporal.filePath(QLatin1String(nombre)); }
+
 private slots:
+    void initTestCase() {
+        // Settings and the recovery folder of this test only.
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(temporal.isValid());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope,
+                           temporal.filePath(QStringLiteral("ajustes")));
+    }
+
     void init() {
         registro.clear();
         mensajes.clear();
@@ -156,12 +194,19 @@ private slots:
     }
     void cleanup() {
         marco.reset();
+        QDir(MDIFORM1::CarpetaRecuperacion()).removeRecursively();
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KAI HR"),
+                  QStringLiteral("KAI HR"))
+            .clear();
+        elegidos.clear();
+        respuestaElector.clear();
         BorraPendientes();
     }
 
     void StartsWithNoCurrentTabAndOnlyTabOneEnabled() {
         CompruebaPestanas({false, false, false}, {true, false, false});
-        QCOMPARE(marco->windowTitle(), QStringLiteral("VELTOR® KAI HR"));
+        QCOMPARE(marco->windowTitle(), QStringLiteral("Sin título[*] - VELTOR® KAI HR"));
+        QVERIFY(!marco->isWindowModified());
         // The not-current pictures are on show, the normal ones hidden; a disabled picture is still drawn.
         for (int n = 1; n <= 3; ++n) {
             QVERIFY(
@@ -221,7 +266,7 @@ private slots:
         registro.clear();
         ClicPestana(2);
         QCOMPARE(registro, QStringList({"+2", "c3"}));
-        QCOMPARE(marco->windowTitle(), QStringLiteral("VELTOR® KAI HR - [Etapa 2]"));
+        QCOMPARE(marco->windowTitle(), QStringLiteral("Sin título[*] - VELTOR® KAI HR - [Etapa 2]"));
         CompruebaPestanas({false, true, false}, {true, true, false});
         QVERIFY(Etapa_(Etapa::Introduccion) && Etapa_(Etapa::Introduccion)->isHidden() == false);
         QVERIFY(!Etapa_(Etapa::Introduccion)->parentWidget()->isVisible());
@@ -291,21 +336,9 @@ private slots:
         QWidget* salaAnterior = Etapa_(Etapa::Introduccion);
         registro.clear();
 
-        // Ctrl+U, not Ctrl+N. A room with a dimension is work: "No" keeps everything as it was.
-        prueba::Responde(false);
+        // Ctrl+U, not Ctrl+N; the changes are dropped on purpose.
+        EnVentana([](QDialog* d) { Responde(d, "cmdDescartar"); });
         QTest::keyClick(marco.get(), Qt::Key_U, Qt::ControlModifier);
-        QVERIFY(registro.isEmpty());
-        QCOMPARE(r.Ancho, 7.5f);
-        QCOMPARE(Etapa_(Etapa::Introduccion), salaAnterior);
-        // The frame is the active window again once the question has gone (a window manager does it; the
-        // offscreen platform does not).
-        marco->activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(marco.get()));
-        QString pregunta;
-        prueba::Responde(true, &pregunta);
-        QTest::keyClick(marco.get(), Qt::Key_U, Qt::ControlModifier);
-        QCOMPARE(pregunta, QStringLiteral("Se perderán los datos del recinto actual (tipo, dimensiones y "
-                                          "revestimientos). ¿Desea empezar un proyecto nuevo?"));
 
         // Unloaded in order room, report, selection; then the room screen is built again.
         QStringList esperado{"c1"};
@@ -365,6 +398,219 @@ private slots:
         QVERIFY(accion(1)->isEnabled() && !accion(2)->isEnabled() && !accion(3)->isEnabled());
         QTest::keyClick(marco.get(), Qt::Key_1, Qt::ControlModifier);
         CompruebaPestanas({true, false, false}, {true, true, false});
+    }
+
+    // ---- Projects: save, open, the unsaved-changes question, recovery
+
+    void SaveNewOpenComeBackTheSameProject() {
+        RegistraElector();
+        Proyecto& p = marco->Estado();
+        p.Datos.Proyecto = "Colegio Los Pinos";
+        p.Datos.Recinto = "Aula 2.3";
+        p.Recinto.CoefSeguridad = 1.0f; // as the room screen leaves it
+        p.Recinto.Ancho = 7.5f;
+        p.Recinto.Alto = 3.3f;
+        marco->CompruebaCambios();
+        QVERIFY(marco->isWindowModified());
+        QCOMPARE(marco->windowTitle(), QStringLiteral("Colegio Los Pinos - Aula 2.3[*] - VELTOR® KAI HR"));
+
+        // The first save proposes the project's name in the last folder; no extension typed, one added.
+        respuestaElector = Ruta("aula");
+        QTest::keyClick(marco.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(elegidos.size(), 1);
+        QVERIFY2(elegidos[0].startsWith(QStringLiteral("guardar ")) &&
+                     elegidos[0].endsWith(QStringLiteral("/Colegio Los Pinos - Aula 2.3.kaihr")),
+                 qPrintable(elegidos[0]));
+        const QString ruta = Ruta("aula.kaihr");
+        QCOMPARE(marco->RutaProyecto(), ruta);
+        QVERIFY(!marco->isWindowModified());
+        QCOMPARE(marco->windowTitle(), QStringLiteral("aula[*] - VELTOR® KAI HR"));
+        QCOMPARE(marco->ProyectosRecientes(), QStringList{ruta});
+        QVERIFY(Contenido(ruta).contains("\"alto\": 3.3,"));
+        const Proyecto guardado = marco->Estado();
+
+        // «Nuevo» of a saved project asks nothing.
+        QTest::keyClick(marco.get(), Qt::Key_U, Qt::ControlModifier);
+        QVERIFY(mensajes.isEmpty());
+        QCOMPARE(marco->Estado().Recinto.Ancho, 0.0f);
+        QVERIFY(marco->Estado().Datos.Proyecto.empty());
+        QVERIFY(marco->RutaProyecto().isEmpty());
+
+        // Opened from the recent list.
+        auto* reciente = marco->findChild<QAction*>(QStringLiteral("ArchivoReciente1"));
+        QVERIFY(reciente);
+        QCOMPARE(reciente->text(), QStringLiteral("&1 aula.kaihr"));
+        reciente->trigger();
+        QVERIFY2(mensajes.isEmpty(), qPrintable(mensajes.join(QLatin1Char('\n'))));
+        QVERIFY(static_cast<const Proyecto&>(marco->Estado()) == guardado);
+        QCOMPARE(marco->RutaProyecto(), ruta);
+        QVERIFY(!marco->isWindowModified());
+    }
+
+    void ABadFileLeavesTheProjectUntouched() {
+        RegistraElector();
+        const QString ruta = Ruta("roto.kaihr");
+        QFile f(ruta);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("{\"formato\": \"kai-hr-proyecto\", \"version\": 1, \"recinto\": {\"tipo\": 9}}");
+        f.close();
+        marco->Estado().Recinto.Ancho = 4.0f;
+        respuestaElector = ruta;
+        // The unsaved changes may go; the file is refused all the same and they stay.
+        EnVentana([](QDialog* d) { Responde(d, "cmdDescartar"); });
+        QTest::keyClick(marco.get(), Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(elegidos, QStringList{QStringLiteral("abrir ") +
+                                       QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)});
+        QCOMPARE(mensajes,
+                 QStringList{"No se puede abrir «roto.kaihr»: el campo «recinto.tipo» debe ser un número "
+                             "entero entre 1 y 7."});
+        QCOMPARE(marco->Estado().Recinto.Ancho, 4.0f);
+        QVERIFY(marco->RutaProyecto().isEmpty());
+        QVERIFY(marco->HayCambios());
+    }
+
+    void UnsavedChangesAreNeverLostSilently_data() {
+        QTest::addColumn<QString>("orden");
+        QTest::newRow("Nuevo") << "nuevo";
+        QTest::newRow("Abrir") << "abrir";
+        QTest::newRow("cerrar la ventana") << "cerrar";
+        QTest::newRow("Salir") << "salir";
+    }
+    void UnsavedChangesAreNeverLostSilently() {
+        QFETCH(QString, orden);
+        RegistraElector();
+        auto ejecuta = [&] {
+            if (orden == QLatin1String("nuevo"))
+                marco->ArchivoNuevo();
+            else if (orden == QLatin1String("abrir"))
+                marco->ArchivoAbrir();
+            else if (orden == QLatin1String("cerrar"))
+                return marco->close();
+            else
+                marco->ArchivoSalir();
+            return true;
+        };
+        marco->Estado().Datos.Recinto = "Aula 1";
+        marco->Estado().Recinto.Largo = 9.0f;
+
+        // Cancel: nothing happens.
+        QString pregunta;
+        EnVentana([&](QDialog* d) {
+            pregunta = d->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+            Responde(d, "cmdCancelar");
+        });
+        const bool hecho = ejecuta();
+        QCOMPARE(pregunta, QStringLiteral("El proyecto «Aula 1» tiene cambios sin guardar."));
+        QVERIFY(!hecho || orden != QLatin1String("cerrar"));
+        QVERIFY(marco->isVisible());
+        QCOMPARE(marco->Estado().Recinto.Largo, 9.0f);
+        QVERIFY(elegidos.isEmpty());
+
+        // Save: the save dialog comes first (the project has a name, so no data dialog), then the command.
+        // (Not for «Salir», which would end the event loops of the whole test.)
+        if (orden == QLatin1String("salir"))
+            return;
+        respuestaElector = Ruta("guardado.kaihr");
+        QFile::remove(respuestaElector);
+        EnVentana([](QDialog* d) { Responde(d, "cmdGuardar"); });
+        if (orden == QLatin1String("abrir")) {
+            // Saved, then the chooser of the file to open, answered with the file just saved.
+            ejecuta();
+            QCOMPARE(elegidos.size(), 2);
+            QCOMPARE(marco->Estado().Recinto.Largo, 9.0f);
+        } else {
+            QVERIFY(ejecuta());
+            QCOMPARE(elegidos.size(), 1);
+        }
+        QVERIFY(Contenido(Ruta("guardado.kaihr")).contains("\"largo\": 9,"));
+        QVERIFY(!marco->HayCambios() || orden == QLatin1String("nuevo"));
+        if (orden == QLatin1String("nuevo"))
+            QCOMPARE(marco->Estado().Recinto.Largo, 0.0f);
+    }
+
+    void FirstSaveAsksForTheProjectsData() {
+        RegistraElector();
+        respuestaElector = Ruta("x.kaihr");
+        EnVentana([](QDialog* d) {
+            QCOMPARE(d->objectName(), QStringLiteral("frmDatosProyecto"));
+            QCOMPARE(d->windowTitle(), QStringLiteral("Datos del proyecto"));
+            d->findChild<QLineEdit*>(QStringLiteral("txtProyecto"))
+                ->setText(QStringLiteral("Obra: C/ Mayor"));
+            d->findChild<QLineEdit*>(QStringLiteral("txtRecinto"))->setText(QStringLiteral("Sala \"A\""));
+            d->findChild<QLineEdit*>(QStringLiteral("txtAutor"))->setText(QStringLiteral("  Ana Pérez "));
+            QVERIFY(!d->findChild<QLineEdit*>(QStringLiteral("txtFecha"))->text().isEmpty()); // today
+            Responde(d, "cmdAceptar");
+        });
+        QVERIFY(marco->ArchivoGuardar());
+        QVERIFY2(elegidos.value(0).endsWith(QStringLiteral("/Obra C Mayor - Sala A.kaihr")),
+                 qPrintable(elegidos.value(0)));
+        QCOMPARE(marco->Estado().Datos.Autor, std::string("Ana Pérez"));
+        // Once saved, the data dialog is a menu command of its own; cancelling it changes nothing.
+        EnVentana([](QDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("txtAutor"))->setText(QStringLiteral("Otro"));
+            Responde(d, "cmdCancelar");
+        });
+        marco->findChild<QAction*>(QStringLiteral("ArchivoDatosProyecto"))->trigger();
+        QCOMPARE(marco->Estado().Datos.Autor, std::string("Ana Pérez"));
+        QVERIFY(!marco->HayCambios());
+        // Cancelling the first save's data dialog cancels the save.
+        marco->ArchivoNuevo();
+        EnVentana([](QDialog* d) { Responde(d, "cmdCancelar"); });
+        QVERIFY(!marco->ArchivoGuardar());
+        QCOMPARE(elegidos.size(), 1);
+    }
+
+    void AProjectLeftByACrashIsOfferedBack() {
+        marco->Estado().Datos.Proyecto = "Teatro";
+        marco->Estado().Recinto.Ancho = 12.5f;
+        // A change is copied once it has settled for a tick, not on every change.
+        marco->CompruebaCambios();
+        QVERIFY(marco->RutaRecuperacion().isEmpty());
+        marco->CompruebaCambios();
+        const QString copia = marco->RutaRecuperacion();
+        QVERIFY(!copia.isEmpty());
+        QVERIFY(copia.startsWith(MDIFORM1::CarpetaRecuperacion()));
+        QVERIFY(Contenido(copia).contains("\"ancho\": 12.5,"));
+        marco->Estado().Recinto.Ancho = 13.0f;
+        marco->CompruebaCambios();
+        marco->CompruebaCambios();
+        QVERIFY(Contenido(copia).contains("\"ancho\": 13,"));
+
+        // The program ends without closing its window (as in a crash): the copy stays, and the next
+        // start offers it.
+        marco.reset();
+        QVERIFY(QFile::exists(copia));
+        init();
+        QCOMPARE(marco->Estado().Recinto.Ancho, 0.0f);
+        QString pregunta;
+        EnVentana([&](QDialog* d) {
+            pregunta = d->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))->text();
+            Responde(d, "cmdRecuperar");
+        });
+        QVERIFY(marco->OfreceRecuperacion());
+        QCOMPARE(pregunta, QStringLiteral("KAI HR se cerró sin guardar los cambios del proyecto «Teatro»."));
+        QCOMPARE(marco->Estado().Recinto.Ancho, 13.0f);
+        QVERIFY(marco->isWindowModified()); // recovered work is unsaved work
+        QVERIFY(!QFile::exists(copia));
+        QVERIFY(!marco->OfreceRecuperacion()); // once
+
+        // A normal exit (here, its changes discarded) leaves no copy behind.
+        marco->CompruebaCambios();
+        QVERIFY(QFile::exists(marco->RutaRecuperacion()));
+        const QString nueva = marco->RutaRecuperacion();
+        EnVentana([](QDialog* d) { Responde(d, "cmdDescartar"); });
+        QVERIFY(marco->close());
+        QVERIFY(!QFile::exists(nueva));
+    }
+
+    void ACopyOfARunningSessionIsNotOffered() {
+        marco->Estado().Recinto.Ancho = 5.0f;
+        marco->CompruebaCambios();
+        marco->CompruebaCambios();
+        QVERIFY(QFile::exists(marco->RutaRecuperacion()));
+        MDIFORM1 otra(QStringLiteral(KAI_RUTA_SALIDA));
+        QVERIFY(!otra.OfreceRecuperacion());
+        QVERIFY(QFile::exists(marco->RutaRecuperacion()));
     }
 
     // Product selection's "Continuar" unloads its own screen from the button's handler.
@@ -441,10 +687,16 @@ private slots:
         QCOMPARE(Textos(menu("Archivo")), QStringList({"&Nuevo", "-", "&Salir"}));
         QCOMPARE(Textos(menu("Ver")), QStringList({"&Catálogo", "-", "&1 Introducción de datos",
                                                    "&2 Selección Veltor® KAI", "&3 Informe de resultados"}));
+        QCOMPARE(Textos(menu("Archivo")),
+                 QStringList({"&Nuevo", "&Abrir…", "Abrir &reciente", "&Guardar", "Guardar &como…", "-",
+                              "&Datos del proyecto…", "-", "&Salir"}));
+        QCOMPARE(Textos(menu("Ver")), QStringList({"&Catálogo"}));
         QCOMPARE(Textos(menu("Herramientas")), QStringList({"Calculadora", "CTE-DB-HR"}));
         QCOMPARE(Textos(menu("Ayuda")), QStringList({"&Manual de Ayuda", "-", "Acerca de Veltor Kai..."}));
         auto accion = [&](const char* nombre) { return marco->findChild<QAction*>(QLatin1String(nombre)); };
         QCOMPARE(accion("ArchivoNuevo")->shortcut(), QKeySequence(QStringLiteral("Ctrl+U")));
+        QCOMPARE(accion("ArchivoAbrir")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(accion("ArchivoGuardar")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QCOMPARE(accion("AyudaManual")->shortcut(), QKeySequence(Qt::Key_F1));
         QVERIFY(accion("ArchivoSalir")->shortcut().isEmpty());
         QVERIFY(!accion("VerCatalogo")->isEnabled());

@@ -7,6 +7,7 @@
 #include "common/VentanasModales.h"
 
 #include "model/EstadoPrograma.h"
+#include "report/word/InformeWord.h"
 #include "report/word/PaqueteDocx.h"
 #include "shell/ReproductorSonidos.h"
 
@@ -28,6 +29,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -227,6 +229,7 @@ class RecorridoTest : public QObject {
     std::unique_ptr<MDIFORM1> marco;
     QStringList mensajes;
     QList<QUrl> abiertos;
+    QTemporaryDir ajustes; // the program's settings (recent projects) during the tests
 
     Recinto& R() { return marco->Estado().Recinto; }
     QWidget* Sala() { return marco->VentanaEtapa(Etapa::Introduccion); }
@@ -253,7 +256,8 @@ class RecorridoTest : public QObject {
         QVERIFY(sub);
         QVERIFY(sub->isMaximized());
         QCOMPARE(pantalla->windowTitle(), titulo);
-        QCOMPARE(marco->windowTitle(), QStringLiteral("VELTOR® KAI HR - [%1]").arg(titulo));
+        QCOMPARE(marco->windowTitle(),
+                 QStringLiteral("%1[*] - VELTOR® KAI HR - [%2]").arg(marco->NombreProyecto(), titulo));
     }
     static void Descarta() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
@@ -291,6 +295,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
         CargaTraduccionesQt(*QCoreApplication::instance());
         QStandardPaths::setTestModeEnabled(true);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, ajustes.path());
         QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs);
         QApplication::setQuitOnLastWindowClosed(false);
         // The word processor of the desktop: what the report screen asks it to open is recorded.
@@ -313,7 +318,10 @@ private slots:
         QApplication::processEvents();
     }
     void cleanup() {
-        // Closing the frame runs the closing handlers of the screens still loaded.
+        // Closing the frame runs the closing handlers of the screens still loaded; the project is
+        // dropped.
+        if (marco->HayCambios())
+            EnVentana([](QDialog* d) { Pulsa(d, "cmdDescartar"); });
         marco->close();
         Descarta();
         marco.reset();
@@ -454,7 +462,7 @@ private slots:
         // have gone (a window manager does it; the offscreen platform does not).
         marco->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(marco.get()));
-        prueba::Responde(true); // the room defined so far goes
+        EnVentana([](QDialog* d) { Pulsa(d, "cmdDescartar"); }); // the unsaved room is dropped
         QTest::keyClick(marco.get(), Qt::Key_U, Qt::ControlModifier);
         Descarta();
         QWidget* nueva = Sala();
@@ -707,6 +715,114 @@ private slots:
     // A classroom with its seats (light fabric, against a wall) and a plaster ceiling fails by the general
     // method; the selection lists every product with its smallest area, the first is picked, the report
     // previews its three pages and saves the document, which reads back with the figures.
+    // A project defined through the screens, saved with its data, replaced by a new one and opened
+    // again: the same room, the same screens, the same report, and the identification in the document.
+    void ProyectoGuardadoNuevoYAbierto() {
+        QTemporaryDir carpeta;
+        QVERIFY(carpeta.isValid());
+        const QString ruta = carpeta.filePath(QStringLiteral("Colegio Los Pinos - Aula 2.3.kaihr"));
+        QStringList propuestos;
+        marco->RegistraElectorArchivo([&](bool guardar, const QString& propuesto) {
+            propuestos << propuesto;
+            return guardar ? propuesto : ruta;
+        });
+        QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("KAI HR"),
+                  QStringLiteral("KAI HR"))
+            .setValue(QStringLiteral("proyectos/carpeta"), carpeta.path());
+
+        QWidget* sala = Sala();
+        DefineSala(0, "8", "6", "3,5");
+        Cubre3(0, "48", true, 0, "98", 0, "48");
+        Calcula();
+        Pulsa(sala, "cmdCumplimiento");
+        QApplication::processEvents();
+        QTest::qWait(20);
+        QWidget* seleccion = Seleccion();
+        QVERIFY(seleccion);
+        EnVentana([](QDialog* hoja) { hoja->close(); });
+        QTest::mouseClick(C<QRadioButton>(seleccion, "optEleccion(0)"), Qt::LeftButton);
+        QApplication::processEvents();
+        Pulsa(seleccion, "cmdContinuar");
+        QTRY_VERIFY(Informe());
+        Descarta();
+        QVERIFY(marco->isWindowModified());
+
+        const Recinto antes = R();
+        const TextosMarcadores informeAntes = DatosInforme(marco->Estado()).textos;
+        auto pantallaSala = [this] {
+            QWidget* s = Sala();
+            QStringList t;
+            for (const char* caja :
+                 {"txtAncho", "txtLargo", "txtAlto", "txtCoefSeguridad", "txtVolumen", "txtCalculos"})
+                t << C<QLineEdit>(s, caja)->text();
+            for (const char* lista : {"cboRecinto", "cboTecho", "cboParedes", "cboSuelos"})
+                t << Lineas(C<QComboBox>(s, lista)) + QLatin1Char('@') +
+                         C<QComboBox>(s, lista)->currentText();
+            for (const char* texto : {"lblInformacion", "lblObjetivo", "lblcal2"})
+                t << C<QLabel>(s, texto)->text();
+            t << C<QPushButton>(s, "cmdCalcular")->text() << C<QPushButton>(s, "cmdCumplimiento")->text();
+            return t;
+        };
+        const QStringList salaAntes = pantallaSala();
+
+        // Ctrl+S: a first save asks for the project's data, which name the file.
+        marco->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(marco.get()));
+        EnVentana([](QDialog* d) {
+            QCOMPARE(d->objectName(), QStringLiteral("frmDatosProyecto"));
+            Escribe(C<QLineEdit>(d, "txtProyecto"), QStringLiteral("Colegio Los Pinos"));
+            Escribe(C<QLineEdit>(d, "txtRecinto"), QStringLiteral("Aula 2.3"));
+            Escribe(C<QLineEdit>(d, "txtAutor"), QStringLiteral("Ana Pérez"));
+            Captura(d, "17-datos-proyecto");
+            Pulsa(d, "cmdAceptar");
+        });
+        QTest::keyClick(marco.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(propuestos, QStringList{ruta});
+        QVERIFY(QFile::exists(ruta));
+        QVERIFY(!marco->isWindowModified());
+        QCOMPARE(
+            marco->windowTitle(),
+            QStringLiteral("Colegio Los Pinos - Aula 2.3[*] - VELTOR® KAI HR - [Informe de resultados]"));
+
+        // Ctrl+U asks nothing now, and empties the room.
+        marco->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(marco.get()));
+        QTest::keyClick(marco.get(), Qt::Key_U, Qt::ControlModifier);
+        Descarta();
+        QCOMPARE(R().Ancho, 0.0f);
+        QVERIFY(!Informe());
+
+        // Ctrl+O: the same project, in the report as it was left.
+        marco->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(marco.get()));
+        QTest::keyClick(marco.get(), Qt::Key_O, Qt::ControlModifier);
+        Descarta();
+        QVERIFY2(mensajes.isEmpty(), qPrintable(mensajes.join(QLatin1Char('\n'))));
+        EnFrente(Informe(), QStringLiteral("Informe de resultados"));
+        CompruebaPestanas({false, false, true}, {true, false, true});
+        QVERIFY(!marco->isWindowModified());
+        QVERIFY(R() == antes);
+        QCOMPARE(pantallaSala(), salaAntes);
+        QVERIFY(DatosInforme(marco->Estado()).textos == informeAntes);
+        QCOMPARE(marco->Estado().Datos.Autor, std::string("Ana Pérez"));
+        Captura(marco.get(), "18-proyecto-abierto");
+
+        // The document names the project on its first page and in its header.
+        const QString documento = carpeta.filePath(QStringLiteral("informe.docx"));
+        const ResultadoInforme escrito =
+            EscribeInforme(KAI_RUTA_SALIDA, DatosInforme(marco->Estado()), documento.toStdString());
+        QVERIFY2(escrito.correcto, escrito.error.c_str());
+        const QString texto = TextoDocumento(documento);
+        QVERIFY2(texto.contains(QStringLiteral("DATOS DEL PROYECTOProyectoColegio Los PinosRecintoAula 2.3")),
+                 qPrintable(texto));
+        QVERIFY(texto.contains(QStringLiteral("AutorAna Pérez")));
+        const prueba::Paquete paquete = prueba::LeePaquete(documento.toStdString());
+        QVERIFY(paquete.partes.at("word/header1.xml").find("Colegio Los Pinos · Aula 2.3") !=
+                std::string::npos);
+        QCOMPARE(DatosInforme(marco->Estado()).nombreArchivo,
+                 std::string("Colegio Los Pinos - Aula 2.3.docx"));
+    }
+
     void AulaConButacasHastaElDocumentoGuardado() {
         // 8 × 9 × 3 m: 216 m³. Seats 10 × 12 of 50 × 50 cm, aisle 50 cm, against a wall: (100 × 9 + 50 +
         // 50) × (50 × 12 + 100) cm² = 70 m²; the rest of the floor, 2 m², terrazzo.

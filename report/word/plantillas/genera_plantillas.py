@@ -240,8 +240,24 @@ def avisos(marcadores_libres=()):
     )
 
 
+def marcador_nombrado(nombre, ident):
+    """An empty bookmark addressed by name: it sorts after every numbered one, so no number moves."""
+    return f'<w:bookmarkStart w:id="{ident}" w:name="{nombre}"/><w:bookmarkEnd w:id="{ident}"/>'
+
+
+IDENTIFICACION = ["Proyecto", "Recinto", "Emplazamiento", "Promotor", "Autor", "Fecha"]
+
+
+def datos_proyecto():
+    """The project's identification, first on the first page."""
+    return seccion("DATOS DEL PROYECTO") + filas_datos(
+        [(etiqueta, marcador_nombrado(f"MarcadorProyecto{i + 1}", 900 + i))
+         for i, etiqueta in enumerate(IDENTIFICACION)]
+    )
+
+
 def pagina_resumen(completa, marcadores_libres):
-    cuerpo = [cabecera_informe()]
+    cuerpo = [cabecera_informe(), datos_proyecto()]
     letra = (lambda x, texto: f"{x}) {texto}") if completa else (lambda x, texto: texto)
     cuerpo.append(seccion(letra("A", "DESCRIPCIÓN DEL RECINTO")))
     cuerpo.append(
@@ -665,6 +681,8 @@ CABECERA = f"""<?xml version="1.0" encoding="UTF-8" standalone="yes"?>
   <w:p><w:pPr><w:pStyle w:val="Cabecera"/><w:pBdr><w:bottom w:val="single" w:sz="6" w:space="3" w:color="{AZUL}"/></w:pBdr></w:pPr>
     <w:r><w:rPr><w:b/><w:color w:val="{NARANJA}"/></w:rPr><w:t>VELTOR® KAI HR</w:t></w:r>
     <w:r><w:rPr><w:color w:val="{AZUL}"/></w:rPr><w:tab/><w:t>Informe de acondicionamiento acústico · CTE DB-HR</w:t></w:r></w:p>
+  <w:p><w:pPr><w:pStyle w:val="Cabecera"/><w:jc w:val="right"/></w:pPr>
+    <w:r><w:rPr><w:color w:val="{AZUL}"/><w:sz w:val="16"/></w:rPr><w:t>[IDENTIFICACION DEL PROYECTO]</w:t></w:r></w:p>
 </w:hdr>
 """
 

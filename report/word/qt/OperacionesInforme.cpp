@@ -180,7 +180,9 @@ ResultadoOperacion OperacionesInforme::Guarda(QWidget* dueno, const DatosInforme
     const QString carpeta = !ultimaCarpeta_.isEmpty() && QDir(ultimaCarpeta_).exists()
                                 ? ultimaCarpeta_
                                 : CarpetaDocumentosUsuario();
-    const QString elegido = dialogo_(dueno, carpeta, QString::fromUtf8(kNombreInforme));
+    const QString elegido =
+        dialogo_(dueno, carpeta,
+                 QString::fromStdString(datos.nombreArchivo.empty() ? kNombreInforme : datos.nombreArchivo));
     if (elegido.isEmpty())
         return {};
     ultimaCarpeta_ = QFileInfo(elegido).absolutePath();

@@ -115,6 +115,8 @@ TEST(TextoValidoXml, KeepsTextDropsWhatXmlCannotHoldAndRepairsBrokenUtf8) {
 }
 
 // ------------------------------------------------------------------------------------- the templates
+constexpr int kIdentificacion = 6;
+
 struct CasoPlantilla {
     const char* nombre;
     bool cumple, general;
@@ -163,8 +165,11 @@ TEST_P(Plantillas, NumberedBookmarksInTheirCells) {
     const CasoPlantilla& c = GetParam();
     DocumentoWord doc;
     ASSERT_TRUE(doc.Abre(Copia(c.nombre))) << doc.Error();
-    ASSERT_EQ(doc.NumeroMarcadores(), c.marcadores);
+    // The numbered bookmarks, then the six of the project's identification, addressed by name.
+    ASSERT_EQ(doc.NumeroMarcadores(), c.marcadores + kIdentificacion);
     const std::vector<std::string> nombres = doc.NombresMarcadores();
+    for (int i = 0; i < kIdentificacion; ++i)
+        EXPECT_EQ(nombres[static_cast<std::size_t>(c.marcadores + i)], kMarcadoresIdentificacion[i]);
     for (int n = 1; n <= c.marcadores; ++n) {
         char esperado[24];
         std::snprintf(esperado, sizeof esperado, "Marcador%03d", n);
@@ -400,7 +405,7 @@ TEST_F(CarpetaPrueba, SecondWriteReplacesTheFirstAndKeepsSpacesBreaksAndNumberin
     EXPECT_EQ(doc.TextoDeMarcador(103), "Butaca\ttapizada\nde tela");
     EXPECT_EQ(doc.TextoDeMarcador(9), "");
     EXPECT_EQ(doc.TextoDeMarcador(7), "");
-    EXPECT_EQ(doc.NumeroMarcadores(), 170);
+    EXPECT_EQ(doc.NumeroMarcadores(), 170 + kIdentificacion);
     EXPECT_EQ(doc.NombresMarcadores()[7], "Marcador008");
 }
 
@@ -444,11 +449,11 @@ TEST_F(CarpetaPrueba, FailuresAreReportedInSpanishAndChangeNothing) {
 
     const std::string ruta = Copia("PlantillaMetodoSimplificadoNoActuacion");
     ASSERT_TRUE(doc.Abre(ruta));
-    for (int n : {0, -1, 26}) {
+    for (int n : {0, -1, 32}) {
         EXPECT_FALSE(doc.EscribeEnMarcador(n, "x"));
         EXPECT_FALSE(doc.SeleccionaMarcador(n));
     }
-    EXPECT_NE(doc.Error().find("no tiene el marcador 26 (tiene 25)"), std::string::npos);
+    EXPECT_NE(doc.Error().find("no tiene el marcador 32 (tiene 31)"), std::string::npos);
     prueba::EscribeArchivo(raiz_ / "falsa.gif", "GIF89a");
     EXPECT_FALSE(doc.InsertaImagen(3, (raiz_ / "falsa.gif").string()));
     EXPECT_NE(doc.Error().find("no es un archivo PNG, JPEG ni GIF"), std::string::npos);
@@ -514,7 +519,7 @@ TEST_F(CarpetaPrueba, PrintWritesTheReportInInformesAndPrintsThatFileTwiceOverwr
     ASSERT_EQ(acciones.impresas, std::vector<std::string>{esperado});
     DocumentoWord doc;
     ASSERT_TRUE(doc.Abre(esperado));
-    EXPECT_EQ(doc.NumeroMarcadores(), 26);
+    EXPECT_EQ(doc.NumeroMarcadores(), 26 + kIdentificacion);
     EXPECT_TRUE(doc.MarcadorConImagen(26));
     EXPECT_EQ(doc.TextoDeMarcador(5), "Aula & <b>");
 
@@ -524,7 +529,7 @@ TEST_F(CarpetaPrueba, PrintWritesTheReportInInformesAndPrintsThatFileTwiceOverwr
     ASSERT_EQ(acciones.impresas.size(), 2u);
     EXPECT_EQ(acciones.impresas[1], esperado);
     ASSERT_TRUE(doc.Abre(esperado));
-    EXPECT_EQ(doc.NumeroMarcadores(), 170);
+    EXPECT_EQ(doc.NumeroMarcadores(), 170 + kIdentificacion);
     EXPECT_FALSE(doc.MarcadorConImagen(125)); // no product, no picture, whatever path was given
     EXPECT_EQ(doc.TextoDeMarcador(120), "0,6");
     EXPECT_EQ(LeePaquete(esperado).partes.count("word/media/imagen1.gif"), 0u);

@@ -6,6 +6,7 @@
 #include <pugixml.hpp>
 #include <zip.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -108,7 +109,9 @@ inline std::vector<int> OrdenEnDocumento(const Paquete& p) {
     std::vector<int> orden;
     for (pugi::xpath_node b : doc.select_nodes("//w:bookmarkStart")) {
         const std::string nombre = b.node().attribute("w:name").value();
-        if (nombre.rfind("Marcador", 0) == 0)
+        // The numbered bookmarks; the named ones of the identification stand outside the numbering.
+        if (nombre.rfind("Marcador", 0) == 0 && nombre.size() > 8 &&
+            std::isdigit(static_cast<unsigned char>(nombre[8])))
             orden.push_back(std::stoi(nombre.substr(8)));
     }
     return orden;
