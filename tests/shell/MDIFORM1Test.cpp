@@ -684,13 +684,11 @@ private slots:
             barra << a->text();
         QCOMPARE(barra, QStringList({"&Archivo", "&Ver", "&Herramientas", "Ay&uda"}));
         auto menu = [&](const char* nombre) { return marco->findChild<QMenu*>(QLatin1String(nombre)); };
-        QCOMPARE(Textos(menu("Archivo")), QStringList({"&Nuevo", "-", "&Salir"}));
-        QCOMPARE(Textos(menu("Ver")), QStringList({"&Catálogo", "-", "&1 Introducción de datos",
-                                                   "&2 Selección Veltor® KAI", "&3 Informe de resultados"}));
         QCOMPARE(Textos(menu("Archivo")),
                  QStringList({"&Nuevo", "&Abrir…", "Abrir &reciente", "&Guardar", "Guardar &como…", "-",
                               "&Datos del proyecto…", "-", "&Salir"}));
-        QCOMPARE(Textos(menu("Ver")), QStringList({"&Catálogo"}));
+        QCOMPARE(Textos(menu("Ver")), QStringList({"&Catálogo", "-", "&1 Introducción de datos",
+                                                   "&2 Selección Veltor® KAI", "&3 Informe de resultados"}));
         QCOMPARE(Textos(menu("Herramientas")), QStringList({"Calculadora", "CTE-DB-HR"}));
         QCOMPARE(Textos(menu("Ayuda")), QStringList({"&Manual de Ayuda", "-", "Acerca de Veltor Kai..."}));
         auto accion = [&](const char* nombre) { return marco->findChild<QAction*>(QLatin1String(nombre)); };

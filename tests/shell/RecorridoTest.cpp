@@ -70,10 +70,19 @@ void Captura(QWidget* w, const char* nombre) {
 using prueba::Elige;
 using prueba::EnVentana;
 
+// Types the text key by key; a letter beyond ASCII ("é") arrives as a key event carrying its text, as from a
+// Spanish keyboard (QTest's key clicks know ASCII only).
 void Escribe(QLineEdit* e, const QString& texto) {
     e->setFocus(Qt::TabFocusReason);
     e->clear();
-    QTest::keyClicks(e, texto);
+    for (const QChar c : texto) {
+        if (c.unicode() < 128) {
+            QTest::keyClick(e, c.toLatin1());
+        } else {
+            QTest::sendKeyEvent(QTest::Press, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+            QTest::sendKeyEvent(QTest::Release, e, Qt::Key_unknown, QString(c), Qt::NoModifier);
+        }
+    }
 }
 
 void Pulsa(QWidget* w, const char* boton) {
@@ -647,7 +656,7 @@ private slots:
         // A new project straight from the report.
         marco->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(marco.get()));
-        prueba::Responde(true);
+        EnVentana([](QDialog* d) { Pulsa(d, "cmdDescartar"); }); // the unsaved room is dropped
         QTest::keyClick(marco.get(), Qt::Key_U, Qt::ControlModifier);
         Descarta();
         QVERIFY(!Informe());
@@ -745,7 +754,7 @@ private slots:
         Pulsa(seleccion, "cmdContinuar");
         QTRY_VERIFY(Informe());
         Descarta();
-        QVERIFY(marco->isWindowModified());
+        QTRY_VERIFY(marco->isWindowModified()); // the title follows the project within a second
 
         const Recinto antes = R();
         const TextosMarcadores informeAntes = DatosInforme(marco->Estado()).textos;
