@@ -551,7 +551,12 @@ bool MDIFORM1::CargaProyecto(const QString& ruta) {
     }
     PresentaProyecto(*leido.proyecto);
     rutaProyecto_ = QFileInfo(ruta).absoluteFilePath();
-    MarcaSinCambios(EscribeProyecto(*leido.proyecto));
+    // The file as opened is the project without changes; a product it names by its catalogue name alone
+    // is the same product under the name the report gives it. A product dropped is a change.
+    Proyecto abierto = *leido.proyecto;
+    if (!estado_.Recinto.ProductoElegido.empty())
+        abierto.Recinto.ProductoElegido = estado_.Recinto.ProductoElegido;
+    MarcaSinCambios(EscribeProyecto(abierto));
     BorraRecuperacion();
     AnadeReciente(rutaProyecto_);
     const std::string aviso = AvisoMaterialesCambiados(leido.materialesCambiados);

@@ -653,7 +653,7 @@ private slots:
             mensajes.clear();
         }
 
-        // A new project straight from the report.
+        // A new project straight from the report, the unsaved one dropped.
         marco->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(marco.get()));
         EnVentana([](QDialog* d) { Pulsa(d, "cmdDescartar"); }); // the unsaved room is dropped
@@ -754,7 +754,8 @@ private slots:
         Pulsa(seleccion, "cmdContinuar");
         QTRY_VERIFY(Informe());
         Descarta();
-        QTRY_VERIFY(marco->isWindowModified()); // the title follows the project within a second
+        marco->CompruebaCambios(); // what the main window's timer does every second
+        QVERIFY(marco->isWindowModified());
 
         const Recinto antes = R();
         const TextosMarcadores informeAntes = DatosInforme(marco->Estado()).textos;
@@ -781,8 +782,8 @@ private slots:
             QCOMPARE(d->objectName(), QStringLiteral("frmDatosProyecto"));
             Escribe(C<QLineEdit>(d, "txtProyecto"), QStringLiteral("Colegio Los Pinos"));
             Escribe(C<QLineEdit>(d, "txtRecinto"), QStringLiteral("Aula 2.3"));
-            Escribe(C<QLineEdit>(d, "txtAutor"), QStringLiteral("Ana Pérez"));
-            Captura(d, "17-datos-proyecto");
+            C<QLineEdit>(d, "txtAutor")->setText(QStringLiteral("Ana Pérez")); // keys cannot type "é"
+            Captura(d, "19-datos-proyecto");
             Pulsa(d, "cmdAceptar");
         });
         QTest::keyClick(marco.get(), Qt::Key_S, Qt::ControlModifier);
@@ -814,7 +815,7 @@ private slots:
         QCOMPARE(pantallaSala(), salaAntes);
         QVERIFY(DatosInforme(marco->Estado()).textos == informeAntes);
         QCOMPARE(marco->Estado().Datos.Autor, std::string("Ana Pérez"));
-        Captura(marco.get(), "18-proyecto-abierto");
+        Captura(marco.get(), "20-proyecto-abierto");
 
         // The document names the project on its first page and in its header.
         const QString documento = carpeta.filePath(QStringLiteral("informe.docx"));
@@ -830,6 +831,27 @@ private slots:
                 std::string::npos);
         QCOMPARE(DatosInforme(marco->Estado()).nombreArchivo,
                  std::string("Colegio Los Pinos - Aula 2.3.docx"));
+
+        // A file that names its product by the catalogue name alone (as another tool may write it) opens
+        // with that product and without unsaved changes.
+        QFile archivo(ruta);
+        QVERIFY(archivo.open(QIODevice::ReadOnly));
+        QByteArray contenido = archivo.readAll();
+        archivo.close();
+        const QByteArray completo = QByteArray::fromStdString(R().ProductoElegido);
+        const QByteArray nombre = completo.left(completo.indexOf(" Perforación"));
+        QVERIFY(nombre.startsWith("Veltor® KAI") && nombre.size() < completo.size());
+        QVERIFY(contenido.contains(completo));
+        contenido.replace(completo, nombre);
+        const QString otra = carpeta.filePath(QStringLiteral("otra.kaihr"));
+        QFile copia(otra);
+        QVERIFY(copia.open(QIODevice::WriteOnly));
+        copia.write(contenido);
+        copia.close();
+        QVERIFY(marco->AbreProyecto(otra));
+        QVERIFY(R() == antes);
+        marco->CompruebaCambios();
+        QVERIFY(!marco->HayCambios());
     }
 
     void AulaConButacasHastaElDocumentoGuardado() {
