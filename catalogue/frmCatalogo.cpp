@@ -1,5 +1,7 @@
 #include "frmCatalogo.h"
 
+#include "screens/common/Paleta.h"
+
 #include "DibujosCatalogo.h"
 #include "EtiquetaPulsable.h"
 #include "frmCatalogo2.h"
@@ -79,7 +81,7 @@ frmCatalogo::frmCatalogo(Marco& marco, int paginaCatalogo)
     setFixedSize(kAnchoVentana, kAltoVentana);
     setFont(Fuente(11));
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
+    paleta.setColor(QPalette::Window, kBlanco);
     setPalette(paleta);
     setAutoFillBackground(true);
 
@@ -101,8 +103,8 @@ frmCatalogo::frmCatalogo(Marco& marco, int paginaCatalogo)
     auto* columna = new QWidget(this);
     columna->setObjectName(QStringLiteral("pnlColumna"));
     columna->setGeometry(kInicioColumna, 0, kAnchoVentana - kInicioColumna, kAltoVentana);
-    columna->setStyleSheet(
-        QStringLiteral("#pnlColumna { background: #E8EEF6; border-left: 1px solid #C5D2E4; }"));
+    columna->setStyleSheet(ConColores(
+        QStringLiteral("#pnlColumna { background: $panel; border-left: 1px solid $bordeLista; }")));
     columna->setAttribute(Qt::WA_StyledBackground);
 
     auto* imgMarca = new QLabel(this);
@@ -117,7 +119,7 @@ frmCatalogo::frmCatalogo(Marco& marco, int paginaCatalogo)
     lblPagina->setAlignment(Qt::AlignCenter);
     lblPagina->setWordWrap(true);
     lblPagina->setFont(Fuente(12, true));
-    lblPagina->setStyleSheet(QStringLiteral("color: #1F3A68;"));
+    lblPagina->setStyleSheet(ConColores(QStringLiteral("color: $azulOscuro;")));
 
     auto* Image2 = Pulsable(this, "Image2", QStringLiteral("Ayuda"));
     Image2->setPixmap(IconoLupa(36));
@@ -128,7 +130,7 @@ frmCatalogo::frmCatalogo(Marco& marco, int paginaCatalogo)
     Label1->setGeometry(kInicioColumna + 6, 242, kAnchoVentana - kInicioColumna - 12, 60);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
-    Label1->setStyleSheet(QStringLiteral("color: #2F5D9B;"));
+    Label1->setStyleSheet(ConColores(QStringLiteral("color: $azulMedio;")));
 
     auto* Image3 = Pulsable(this, "Image3", QStringLiteral("Ayuda"));
     Image3->setPixmap(IconoAyuda(22));

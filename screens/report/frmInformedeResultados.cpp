@@ -57,7 +57,7 @@ QPixmap Globo() {
     pico.lineTo(74, 125);
     pico.closeSubpath();
     p.setPen(QPen(kAzulMedio, 1.5));
-    p.setBrush(Qt::white);
+    p.setBrush(kBlanco);
     p.drawPath(forma.united(pico));
     return globo;
 }
@@ -72,7 +72,7 @@ frmInformedeResultados::frmInformedeResultados(Marco& marco, QWidget* parent)
     resize(1016, 734);
     setFont(QFont(FamiliaInterfaz(), 8));
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
+    paleta.setColor(QPalette::Window, kBlanco);
     setPalette(paleta);
     setAutoFillBackground(true);
 
@@ -116,7 +116,7 @@ frmInformedeResultados::frmInformedeResultados(Marco& marco, QWidget* parent)
           {392, 480}, 232);
 
     lblcal1_ = Texto(this, "lblcal1", QString(), {8, 536});
-    lblcal1_->setStyleSheet(QStringLiteral("color: #1F3A68; font-weight: bold;"));
+    lblcal1_->setStyleSheet(ConColores(QStringLiteral("color: $azulOscuro; font-weight: bold;")));
     const auto boton = [this](const char* nombre, const QString& texto, QRect lugar, const QPixmap& icono) {
         auto* b = Control(new QPushButton(texto, this), nombre);
         b->setGeometry(lugar);
@@ -322,7 +322,7 @@ void frmInformedeResultados::paintEvent(QPaintEvent* evento) {
             p.drawLine(x, y + 36, x + 36, y);
         p.fillRect(QRect(0, y == 0 ? 34 : y, width(), 2), kNaranja);
     }
-    p.setPen(Qt::white);
+    p.setPen(kBlanco);
     QFont marca(FamiliaInterfaz());
     marca.setPixelSize(15);
     marca.setBold(true);
@@ -348,7 +348,7 @@ void frmInformedeResultados::paintEvent(QPaintEvent* evento) {
     p.setBrush(kAzulMedio);
     p.setPen(Qt::NoPen);
     p.drawEllipse(QRectF(340, 430, 26, 26));
-    p.setPen(Qt::white);
+    p.setPen(kBlanco);
     QFont letra(FamiliaInterfaz());
     letra.setPixelSize(18);
     letra.setBold(true);
