@@ -222,7 +222,7 @@ void frmInformedeResultados::ConstruyeParteInferior(QVBoxLayout* columna) {
         sangria->addStretch();
         capaSonido->addLayout(sangria);
     }
-    sonido->setMinimumWidth(310);
+    capaSonido->addStrut(310 - 18); // the panel at least as wide as the design, more for a wider heading
     fila->addWidget(sonido, 0, Qt::AlignBottom);
     fila->addStretch();
 
@@ -263,9 +263,8 @@ void frmInformedeResultados::ConstruyeParteInferior(QVBoxLayout* columna) {
         {{"pnlGuardar", cmdGuardar_}, {"pnlImprimir", cmdImprimir_}}};
     for (const auto& [nombre, b] : documentoBotones) {
         auto* marco = panel(nombre);
-        marco->setMinimumWidth(260);
         auto* capa = new QHBoxLayout(marco);
-        capa->setContentsMargins(38, 14, 38, 14);
+        capa->setContentsMargins(20, 14, 20, 14);
         capa->addWidget(b);
         documentos->addWidget(marco);
     }

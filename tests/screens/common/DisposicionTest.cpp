@@ -1,0 +1,250 @@
+// Every converted screen at the displays people use: each visible control inside its window (or inside
+// the contents of a scroll area, reachable by scrolling), no two controls over each other, no text cut.
+// And under a dark desktop palette, the program's own light palette keeps text dark on light panels.
+
+#include "screens/common/Paleta.h"
+#include "screens/report/frmInformedeResultados.h"
+
+#include "../report/ProyectoReal.h"
+#include "common/MarcoPrueba.h"
+
+#include <QAbstractButton>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLayout>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QScrollArea>
+#include <QTest>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+using namespace kai;
+
+namespace {
+
+const std::string kRuta = KAI_RUTA_SALIDA;
+
+// A display and its scale. The stage window is what the main window leaves of it: its title bar,
+// menu, tabs and status line take about 130 pixels of height and its frame 16 of width.
+struct Pantalla {
+    QSize fisica;
+    double escala;
+};
+const std::vector<Pantalla> kPantallas{
+    {{1024, 600}, 1.0}, {{1366, 768}, 1.0}, {{1366, 768}, 1.25}, {{1920, 1080}, 1.5}, {{2560, 1440}, 2.0}};
+
+QSize VentanaDeEtapa(const Pantalla& p) {
+    const QSize logica(qRound(p.fisica.width() / p.escala), qRound(p.fisica.height() / p.escala));
+    return logica - QSize(16, 130);
+}
+
+struct Caso {
+    const char* nombre;
+    std::function<std::unique_ptr<QWidget>(MarcoPrueba&)> crea;
+};
+
+std::vector<Caso> Casos() {
+    return {
+        {"Informe, proyecto tratado",
+         [](MarcoPrueba& marco) {
+             marco.estado = prueba::ProyectoReal(kRuta, true);
+             return std::make_unique<frmInformedeResultados>(marco);
+         }},
+        {"Informe, recinto que cumple",
+         [](MarcoPrueba& marco) {
+             marco.estado = prueba::ProyectoReal(kRuta, false);
+             return std::make_unique<frmInformedeResultados>(marco);
+         }},
+    };
+}
+
+bool EsControl(const QWidget* w) {
+    return qobject_cast<const QLabel*>(w) || qobject_cast<const QAbstractButton*>(w) ||
+           qobject_cast<const QLineEdit*>(w) || qobject_cast<const QComboBox*>(w) ||
+           qobject_cast<const QAbstractSpinBox*>(w);
+}
+
+// Where the user reaches a control: the contents of the innermost scroll area holding it, or the window.
+QWidget* Alcance(QWidget* control, QWidget* ventana) {
+    for (QWidget* w = control->parentWidget(); w && w != ventana; w = w->parentWidget())
+        if (auto* area = qobject_cast<QScrollArea*>(w))
+            return area->widget();
+    return ventana;
+}
+
+QRect En(QWidget* control, QWidget* referencia) {
+    return QRect(control->mapTo(referencia, QPoint(0, 0)), control->size());
+}
+
+bool EsAntecesor(const QWidget* a, const QWidget* b) {
+    for (const QWidget* w = b->parentWidget(); w; w = w->parentWidget())
+        if (w == a)
+            return true;
+    return false;
+}
+
+QString Nombre(const QWidget* w) {
+    return w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+}
+
+// The text a control shows does not fit it (an elided text carries the whole one as its tooltip).
+QString TextoCortado(QWidget* w) {
+    if (auto* etiqueta = qobject_cast<QLabel*>(w)) {
+        const QString texto = etiqueta->text();
+        if (texto.isEmpty() || (!etiqueta->toolTip().isEmpty() && etiqueta->toolTip() != texto &&
+                                etiqueta->toolTip().contains(texto.left(texto.indexOf(QChar(0x2026))))))
+            return {};
+        const QRect contenido = etiqueta->contentsRect();
+        if (etiqueta->wordWrap()) {
+            const int necesario = etiqueta->heightForWidth(contenido.width());
+            return necesario > contenido.height() ? QStringLiteral("needs %1 px of height, has %2")
+                                                        .arg(necesario)
+                                                        .arg(contenido.height())
+                                                  : QString();
+        }
+        const int necesario = Qt::mightBeRichText(texto) ? etiqueta->sizeHint().width()
+                                                         : etiqueta->fontMetrics().horizontalAdvance(texto);
+        return necesario > contenido.width()
+                   ? QStringLiteral("needs %1 px of width, has %2").arg(necesario).arg(contenido.width())
+                   : QString();
+    }
+    if (auto* boton = qobject_cast<QAbstractButton*>(w); boton && !boton->text().isEmpty()) {
+        const int necesario = boton->fontMetrics().horizontalAdvance(boton->text()) +
+                              (boton->icon().isNull() ? 0 : boton->iconSize().width() + 4);
+        return necesario > boton->width()
+                   ? QStringLiteral("needs %1 px of width, has %2").arg(necesario).arg(boton->width())
+                   : QString();
+    }
+    return {};
+}
+
+// Every fault of the screen's arrangement, one line each.
+QStringList FaltasDeDisposicion(QWidget* ventana) {
+    QStringList faltas;
+    std::vector<QWidget*> controles;
+    for (QWidget* w : ventana->findChildren<QWidget*>())
+        if (EsControl(w) && w->isVisibleTo(ventana) && !w->size().isEmpty())
+            controles.push_back(w);
+    for (QWidget* c : controles) {
+        QWidget* alcance = Alcance(c, ventana);
+        if (!alcance->rect().contains(En(c, alcance)))
+            faltas << Nombre(c) + QStringLiteral(" out of reach");
+        if (const QString corte = TextoCortado(c); !corte.isEmpty())
+            faltas << Nombre(c) + QStringLiteral(" text cut: ") + corte;
+    }
+    for (std::size_t i = 0; i < controles.size(); ++i)
+        for (std::size_t j = i + 1; j < controles.size(); ++j) {
+            QWidget* a = controles[i];
+            QWidget* b = controles[j];
+            if (EsAntecesor(a, b) || EsAntecesor(b, a) || Alcance(a, ventana) != Alcance(b, ventana))
+                continue;
+            QWidget* alcance = Alcance(a, ventana);
+            if (En(a, alcance).intersects(En(b, alcance)))
+                faltas << Nombre(a) + QStringLiteral(" over ") + Nombre(b);
+        }
+    // A scroll area itself stays inside the window.
+    for (QScrollArea* area : ventana->findChildren<QScrollArea*>())
+        if (area->isVisibleTo(ventana) && !ventana->rect().contains(En(area, ventana)))
+            faltas << Nombre(area) + QStringLiteral(" out of the window");
+    return faltas;
+}
+
+// The colour a control's text is drawn in, and whether it is plainly readable on the light panels every
+// screen is designed with.
+bool TextoOscuro(QWidget* w) {
+    return w->palette().color(QPalette::Active, w->foregroundRole()).lightness() < 128;
+}
+
+QPalette PaletaOscura() {
+    QPalette oscura(QColor(0xE0, 0xE0, 0xE0), QColor(0x2A, 0x2A, 0x2E));
+    oscura.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    oscura.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    oscura.setColor(QPalette::ButtonText, QColor(0xEE, 0xEE, 0xEE));
+    oscura.setColor(QPalette::Base, QColor(0x1E, 0x1E, 0x22));
+    oscura.setColor(QPalette::Button, QColor(0x35, 0x35, 0x3A));
+    return oscura;
+}
+
+QStringList TextosClaros(QWidget* ventana) {
+    QStringList claros;
+    for (QWidget* w : ventana->findChildren<QWidget*>()) {
+        const bool conTexto = (qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->text().isEmpty()) ||
+                              qobject_cast<QAbstractButton*>(w);
+        if (conTexto && w->isVisibleTo(ventana) && !TextoOscuro(w))
+            claros << Nombre(w);
+    }
+    return claros;
+}
+
+} // namespace
+
+class DisposicionTest : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { AplicaPaletaPrograma(); }
+
+    void CadaPantallaCabeEnCadaPantalla_data() {
+        QTest::addColumn<int>("caso");
+        QTest::addColumn<int>("pantalla");
+        const double escala = qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble();
+        const auto casos = Casos();
+        for (std::size_t p = 0; p < kPantallas.size(); ++p) {
+            if (!qFuzzyCompare(kPantallas[p].escala, escala))
+                continue;
+            for (std::size_t c = 0; c < casos.size(); ++c)
+                QTest::addRow("%s, %dx%d at %d %%", casos[c].nombre, kPantallas[p].fisica.width(),
+                              kPantallas[p].fisica.height(), qRound(kPantallas[p].escala * 100))
+                    << static_cast<int>(c) << static_cast<int>(p);
+        }
+    }
+    void CadaPantallaCabeEnCadaPantalla() {
+        QFETCH(int, caso);
+        QFETCH(int, pantalla);
+        MarcoPrueba marco;
+        auto ventana = Casos()[static_cast<std::size_t>(caso)].crea(marco);
+        ventana->resize(VentanaDeEtapa(kPantallas[static_cast<std::size_t>(pantalla)]));
+        ventana->show();
+        QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
+        if (ventana->layout())
+            ventana->layout()->activate();
+        QCoreApplication::processEvents();
+        const QStringList faltas = FaltasDeDisposicion(ventana.get());
+        if (const QString carpeta = qEnvironmentVariable("KAI_CAPTURAS"); !carpeta.isEmpty())
+            ventana->grab().save(
+                carpeta + QLatin1Char('/') +
+                QString::fromLatin1(QTest::currentDataTag())
+                    .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_")) +
+                QStringLiteral(".png"));
+        QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QStringLiteral("; "))));
+    }
+
+    // A dark desktop palette is what the screens meet on many desktops; the program's own light palette
+    // keeps every text dark. Without it the same check finds light text, so it sees the fault.
+    void PaletaOscuraDelEscritorio_TextoSiempreOscuro() {
+        for (const bool propia : {false, true}) {
+            QApplication::setPalette(PaletaOscura());
+            if (propia)
+                AplicaPaletaPrograma();
+            for (const Caso& c : Casos()) {
+                MarcoPrueba marco;
+                auto ventana = c.crea(marco);
+                ventana->show();
+                const QStringList claros = TextosClaros(ventana.get());
+                if (propia)
+                    QVERIFY2(claros.isEmpty(),
+                             qPrintable(QString::fromLatin1(c.nombre) + QStringLiteral(": ") +
+                                        claros.join(QStringLiteral(", "))));
+                else
+                    QVERIFY2(!claros.isEmpty(), c.nombre);
+            }
+        }
+    }
+};
+
+QTEST_MAIN(DisposicionTest)
+#include "DisposicionTest.moc"
