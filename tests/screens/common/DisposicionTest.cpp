@@ -4,6 +4,7 @@
 
 #include "screens/common/Paleta.h"
 #include "screens/report/frmInformedeResultados.h"
+#include "screens/solutions/frmSolucionesProyecto.h"
 
 #include "../report/ProyectoReal.h"
 #include "common/MarcoPrueba.h"
@@ -46,6 +47,7 @@ QSize VentanaDeEtapa(const Pantalla& p) {
 struct Caso {
     const char* nombre;
     std::function<std::unique_ptr<QWidget>(MarcoPrueba&)> crea;
+    bool conCapas = true; // laid out with layouts: the arrangement is checked too
 };
 
 std::vector<Caso> Casos() {
@@ -60,6 +62,12 @@ std::vector<Caso> Casos() {
              marco.estado = prueba::ProyectoReal(kRuta, false);
              return std::make_unique<frmInformedeResultados>(marco);
          }},
+        {"Selección del producto",
+         [](MarcoPrueba& marco) {
+             marco.estado = prueba::ProyectoReal(kRuta, true);
+             return std::unique_ptr<QWidget>(CreaSeleccion(marco));
+         },
+         false},
     };
 }
 
@@ -175,7 +183,9 @@ QStringList TextosClaros(QWidget* ventana) {
     for (QWidget* w : ventana->findChildren<QWidget*>()) {
         const bool conTexto = (qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->text().isEmpty()) ||
                               qobject_cast<QAbstractButton*>(w);
-        if (conTexto && w->isVisibleTo(ventana) && !TextoOscuro(w))
+        // A colour the screen names itself (a watermark, white on a band) is the design's, not the desktop's.
+        const bool colorPropio = w->styleSheet().contains(QStringLiteral("color"));
+        if (conTexto && !colorPropio && w->isVisibleTo(ventana) && !TextoOscuro(w))
             claros << Nombre(w);
     }
     return claros;
@@ -197,9 +207,10 @@ private slots:
             if (!qFuzzyCompare(kPantallas[p].escala, escala))
                 continue;
             for (std::size_t c = 0; c < casos.size(); ++c)
-                QTest::addRow("%s, %dx%d at %d %%", casos[c].nombre, kPantallas[p].fisica.width(),
-                              kPantallas[p].fisica.height(), qRound(kPantallas[p].escala * 100))
-                    << static_cast<int>(c) << static_cast<int>(p);
+                if (casos[c].conCapas)
+                    QTest::addRow("%s, %dx%d at %d %%", casos[c].nombre, kPantallas[p].fisica.width(),
+                                  kPantallas[p].fisica.height(), qRound(kPantallas[p].escala * 100))
+                        << static_cast<int>(c) << static_cast<int>(p);
         }
     }
     void CadaPantallaCabeEnCadaPantalla() {
@@ -235,10 +246,13 @@ private slots:
                 auto ventana = c.crea(marco);
                 ventana->show();
                 const QStringList claros = TextosClaros(ventana.get());
+                if (const QString carpeta = qEnvironmentVariable("KAI_CAPTURAS");
+                    propia && !carpeta.isEmpty())
+                    ventana->grab().save(carpeta + QStringLiteral("/oscura_") + ventana->objectName() +
+                                         QStringLiteral(".png"));
                 if (propia)
-                    QVERIFY2(claros.isEmpty(),
-                             qPrintable(QString::fromLatin1(c.nombre) + QStringLiteral(": ") +
-                                        claros.join(QStringLiteral(", "))));
+                    QVERIFY2(claros.isEmpty(), qPrintable(QString::fromUtf8(c.nombre) + QStringLiteral(": ") +
+                                                          claros.join(QStringLiteral(", "))));
                 else
                     QVERIFY2(!claros.isEmpty(), c.nombre);
             }
