@@ -57,9 +57,9 @@ frmSuelo::frmSuelo(Marco& marco) : QDialog(marco.Propietario()) {
     cmdParedes_ = new QPushButton(QStringLiteral("Definir suelo"));
     cmdParedes_->setObjectName(QStringLiteral("cmdParedes"));
     cmdParedes_->setToolTip(QStringLiteral("Definir revestimiento del suelo"));
-    Command1_ = new QPushButton(QStringLiteral("Cancelar"));
-    Command1_->setObjectName(QStringLiteral("Command1"));
-    for (QPushButton* b : {cmdButacas_, cmdParedes_, Command1_}) {
+    cmdCancelar_ = new QPushButton(QStringLiteral("Cancelar"));
+    cmdCancelar_->setObjectName(QStringLiteral("Command1"));
+    for (QPushButton* b : {cmdButacas_, cmdParedes_, cmdCancelar_}) {
         b->setAccessibleName(b->text());
         b->setAutoDefault(false);
         botones->addWidget(b);
@@ -88,7 +88,7 @@ frmSuelo::frmSuelo(Marco& marco) : QDialog(marco.Propietario()) {
         eleccion_ = EleccionSuelo::Suelo;
         accept();
     });
-    connect(Command1_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdCancelar_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 } // namespace kai

@@ -282,13 +282,13 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
                                   " padding-left:10px; font-size:12px;")));
     cabeceraLista->raise();
 
-    VScroll1_ = new QScrollBar(Qt::Vertical, this);
-    VScroll1_->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1_->setAccessibleName(QStringLiteral("VScroll1"));
-    VScroll1_->setGeometry(514, 48, 17, 400);
-    VScroll1_->setSingleStep(kFilaTwips);
-    VScroll1_->setPageStep(3 * kFilaTwips);
-    connect(VScroll1_, &QScrollBar::valueChanged, this, &frmSolucionesProyecto::Desplaza);
+    barraLista_ = new QScrollBar(Qt::Vertical, this);
+    barraLista_->setObjectName(QStringLiteral("VScroll1"));
+    barraLista_->setAccessibleName(QStringLiteral("VScroll1"));
+    barraLista_->setGeometry(514, 48, 17, 400);
+    barraLista_->setSingleStep(kFilaTwips);
+    barraLista_->setPageStep(3 * kFilaTwips);
+    connect(barraLista_, &QScrollBar::valueChanged, this, &frmSolucionesProyecto::Desplaza);
 
     auto* label1 =
         etiqueta(this, QStringLiteral("Label1"),
@@ -361,9 +361,9 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
         "producto bajo el puntero. El DB-HR exige el valor medio de 500, 1000 y 2000 Hz (bandas "
         "sombreadas)."));
     graficaBandas_->hide();
-    Shape2_ = etiqueta(fraGrafica_, QStringLiteral("Shape2"), QString(), QRect(0, 0, 7, 9));
-    Shape2_->setPixmap(Marcador());
-    Shape2_->hide();
+    marcadorRecinto_ = etiqueta(fraGrafica_, QStringLiteral("Shape2"), QString(), QRect(0, 0, 7, 9));
+    marcadorRecinto_->setPixmap(Marcador());
+    marcadorRecinto_->hide();
 
     // The product's pictures.
     auto* panelImagenes =
@@ -381,22 +381,22 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
     // On a wider stage window the design stays together in the middle, under a full-width heading.
     CentraDiseno(this, QSize(1004, 648), {cabecera});
 
-    Timer1_ = new QTimer(this);
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer1_->setInterval(1);
-    Timer1_->setSingleShot(true);
-    connect(Timer1_, &QTimer::timeout, this, &frmSolucionesProyecto::ComprobacionDiferida);
-    Timerparpadear_ = new QTimer(this);
-    Timerparpadear_->setObjectName(QStringLiteral("Timerparpadear"));
-    Timerparpadear_->setInterval(600);
-    connect(Timerparpadear_, &QTimer::timeout, this, &frmSolucionesProyecto::Parpadea);
+    temporizadorComprobacion_ = new QTimer(this);
+    temporizadorComprobacion_->setObjectName(QStringLiteral("Timer1"));
+    temporizadorComprobacion_->setInterval(1);
+    temporizadorComprobacion_->setSingleShot(true);
+    connect(temporizadorComprobacion_, &QTimer::timeout, this, &frmSolucionesProyecto::ComprobacionDiferida);
+    temporizadorParpadeo_ = new QTimer(this);
+    temporizadorParpadeo_->setObjectName(QStringLiteral("Timerparpadear"));
+    temporizadorParpadeo_->setInterval(600);
+    connect(temporizadorParpadeo_, &QTimer::timeout, this, &frmSolucionesProyecto::Parpadea);
 }
 
 void frmSolucionesProyecto::Carga() {
     EstadoPrograma& estado = marco_.Estado();
     busqueda_ = BuscaSinBloquear(estado, marco_.Propietario());
     const int n = busqueda_.error.empty() ? busqueda_.NumSoluciones : 0;
-    VScroll1_->setRange(0, std::min(kDesplazamientoPorProducto * n, kDesplazamientoMaximo));
+    barraLista_->setRange(0, std::min(kDesplazamientoPorProducto * n, kDesplazamientoMaximo));
     QStringList nombres;
     for (int i = 0; i < n; ++i)
         nombres << aQ(ProductoDe(i).Nombre);
@@ -435,7 +435,7 @@ void frmSolucionesProyecto::Carga() {
         graficaBandas_->setGeometry(126, 126, 306, 150);
     } else {
         imgGrafica_->hide();
-        Shape2_->hide();
+        marcadorRecinto_->hide();
         graficaBandas_->setGeometry(16, 40, 428, 340);
     }
     if (n > 0)
@@ -453,19 +453,19 @@ void frmSolucionesProyecto::MuestraBandas(int ranura) {
     datos.titulo = QStringLiteral("Por bandas de octava: ") + aQ(ProductoDe(ranura).Nombre);
     graficaBandas_->Muestra(datos);
     graficaBandas_->show();
-    Shape2_->raise();
+    marcadorRecinto_->raise();
 }
 
 void frmSolucionesProyecto::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
     if (!comprobado_) {
         comprobado_ = true;
-        Timer1_->start();
+        temporizadorComprobacion_->start();
     }
 }
 
 void frmSolucionesProyecto::ComprobacionDiferida() {
-    Timer1_->stop();
+    temporizadorComprobacion_->stop();
     Marco& marco = marco_;
     QWidget* propietario = marco.Propietario();
     QPointer<frmSolucionesProyecto> yo(this);
@@ -506,9 +506,9 @@ void frmSolucionesProyecto::DesplazaHasta(int ranura) {
     const int abajo = arriba + r.imgGrande->height();
     constexpr int kCabecera = 44;
     if (arriba < kCabecera)
-        VScroll1_->setValue(VScroll1_->value() - (kCabecera - arriba) * kTwipsPorPixel);
+        barraLista_->setValue(barraLista_->value() - (kCabecera - arriba) * kTwipsPorPixel);
     else if (abajo > pnlLista_->height())
-        VScroll1_->setValue(VScroll1_->value() + (abajo - pnlLista_->height()) * kTwipsPorPixel);
+        barraLista_->setValue(barraLista_->value() + (abajo - pnlLista_->height()) * kTwipsPorPixel);
 }
 
 const ProductoCatalogo& frmSolucionesProyecto::ProductoDe(int ranura) const {
@@ -529,7 +529,7 @@ int frmSolucionesProyecto::RanuraDe(QObject* objeto) const {
 bool frmSolucionesProyecto::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::Wheel && (objeto == pnlLista_ || objeto->parent() == pnlLista_ ||
                                             (objeto->parent() && objeto->parent()->parent() == pnlLista_))) {
-        QCoreApplication::sendEvent(VScroll1_, evento);
+        QCoreApplication::sendEvent(barraLista_, evento);
         return true;
     }
     if (evento->type() == QEvent::FocusIn) {
@@ -588,7 +588,7 @@ void frmSolucionesProyecto::Elige(int ranura) {
         r.imgPeke->setVisible(j != ranura);
         r.optEleccion->setChecked(j == ranura);
     }
-    Timerparpadear_->start();
+    temporizadorParpadeo_->start();
     MuestraImagenes(ranura);
     MuestraHoja(ranura, true);
 }
@@ -622,11 +622,11 @@ void frmSolucionesProyecto::TrasHoja(int ranura) {
         if (v > 0 && std::isfinite(v)) {
             const double izquierda = 1365.0 + 3025.0 * (std::log10(v) - std::log10(20.0));
             const double arriba = 5800.0 - 1600.0 * t;
-            Shape2_->move(Pixeles(izquierda), Pixeles(arriba));
-            Shape2_->raise();
-            Shape2_->show();
+            marcadorRecinto_->move(Pixeles(izquierda), Pixeles(arriba));
+            marcadorRecinto_->raise();
+            marcadorRecinto_->show();
         } else {
-            Shape2_->hide();
+            marcadorRecinto_->hide();
         }
     }
     cmdFinal_->setEnabled(true);
@@ -640,7 +640,7 @@ void frmSolucionesProyecto::Parpadea() {
 
 void frmSolucionesProyecto::Continuar() {
     ConfirmaSolucion(marco_.Estado());
-    Timerparpadear_->stop();
+    temporizadorParpadeo_->stop();
     marco_.PestanaActual(2, false);
     marco_.PestanaActual(3, true);
     marco_.PestanaHabilitada(3, true);
@@ -656,7 +656,7 @@ void frmSolucionesProyecto::Continuar() {
 }
 
 void frmSolucionesProyecto::closeEvent(QCloseEvent* evento) {
-    Timerparpadear_->stop();
+    temporizadorParpadeo_->stop();
     marco_.PestanaActual(2, false);
     QWidget::closeEvent(evento);
 }
