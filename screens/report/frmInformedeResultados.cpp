@@ -40,8 +40,12 @@ template <typename T> T* Control(T* control, const char* nombre) {
     return control;
 }
 
-constexpr int kAltoBanda = 36;  // the patterned bands along the top and the bottom
-constexpr int kAltoVista = 265; // a page's preview
+constexpr int kAltoBanda = 36;        // the patterned bands along the top and the bottom
+constexpr int kAltoVista = 265;       // a page's preview at the design's size…
+constexpr int kAltoVistaMinimo = 120; // …and on the smallest displays, where the rest scrolls
+constexpr int kSeparacionDocumentos = 56;
+constexpr int kLadoSello = 80;
+constexpr int kAltoGlobo = 154;
 
 // The information sign beside the hints, sharp at the display's scale.
 QPixmap SignoInformacion(qreal escala) {
@@ -63,9 +67,10 @@ QPixmap SignoInformacion(qreal escala) {
     return signo;
 }
 
-// The speech balloon behind the hints.
-QPixmap Globo() {
-    QPixmap globo(263, 154);
+// The speech balloon behind the hints, sharp at the display's scale.
+QPixmap Globo(qreal escala) {
+    QPixmap globo(QSize(263, 154) * escala);
+    globo.setDevicePixelRatio(escala);
     globo.fill(Qt::transparent);
     QPainter p(&globo);
     p.setRenderHint(QPainter::Antialiasing);
@@ -109,6 +114,7 @@ frmInformedeResultados::frmInformedeResultados(Marco& marco, QWidget* parent)
     contenido->setAutoFillBackground(false);
     area->setWidget(contenido);
     auto* columna = new QVBoxLayout(contenido);
+    columna_ = columna;
     columna->setContentsMargins(8, 16, 8, 8);
     columna->setSpacing(16);
 
@@ -152,6 +158,7 @@ void frmInformedeResultados::ConstruyeVistas(QVBoxLayout* columna) {
     const auto vista = [this](const char* nombre, int ancho) {
         auto* imagen = Control(new ImagenPulsable(pctContenedor_), nombre);
         imagen->setFixedSize(ancho, kAltoVista);
+        imagen->setScaledContents(true); // smaller on a short window, proportions kept
         imagen->setToolTip(QStringLiteral("Vista ampliada."));
         imagen->setCursor(Qt::PointingHandCursor);
         return imagen;
@@ -224,6 +231,7 @@ void frmInformedeResultados::ConstruyeParteInferior(QVBoxLayout* columna) {
     }
     capaSonido->addStrut(310 - 18); // the panel at least as wide as the design, more for a wider heading
     fila->addWidget(sonido, 0, Qt::AlignBottom);
+    panelSonido_ = sonido;
     fila->addStretch();
 
     // The information sign and the balloon with the hints.
@@ -231,8 +239,8 @@ void frmInformedeResultados::ConstruyeParteInferior(QVBoxLayout* columna) {
     signo->setPixmap(SignoInformacion(devicePixelRatioF()));
     fila->addWidget(signo, 0, Qt::AlignTop);
     auto* globo = Control(new QLabel, "imgGlobo");
-    globo->setFixedSize(263, 154);
-    globo->setPixmap(Globo());
+    globo->setFixedSize(263, kAltoGlobo);
+    globo->setPixmap(Globo(devicePixelRatioF()));
     auto* capaGlobo = new QVBoxLayout(globo);
     capaGlobo->setContentsMargins(16, 12, 14, 30);
     capaGlobo->setSpacing(8);
@@ -255,7 +263,8 @@ void frmInformedeResultados::ConstruyeParteInferior(QVBoxLayout* columna) {
 
     // One panel for each document button, the badge below them.
     auto* documentos = new QVBoxLayout;
-    documentos->setSpacing(56);
+    documentos->setSpacing(kSeparacionDocumentos);
+    documentos_ = documentos;
     cmdGuardar_ = boton("cmdGuardar", QStringLiteral("Guardar con extensión *.docx"), IconoDocumento());
     cmdImprimir_ = boton("cmdImprimir", QStringLiteral("Imprimir"), IconoImpresora());
     cmdImprimir_->setToolTip(QStringLiteral("Imprimir el informe (3 pags.)"));
@@ -267,12 +276,13 @@ void frmInformedeResultados::ConstruyeParteInferior(QVBoxLayout* columna) {
         capa->setContentsMargins(20, 14, 20, 14);
         capa->addWidget(b);
         documentos->addWidget(marco);
+        panelDocumento_ = marco;
     }
     // The programme's own badge, drawn whole.
     imgSello_ = Control(new QLabel, "imgSello");
     imgSello_->setAccessibleName(QStringLiteral("Distintivo de buenas prácticas acústicas"));
     imgSello_->setScaledContents(true);
-    imgSello_->setFixedSize(80, 80);
+    imgSello_->setFixedSize(kLadoSello, kLadoSello);
     imgSello_->setPixmap(
         CargaImagen(RutaAsset(marco_.Estado(), {"Imagenes", "SelloBuenasPracticas.png"}), QSize(80, 80)));
     auto* capaSello = new QVBoxLayout;
@@ -280,6 +290,46 @@ void frmInformedeResultados::ConstruyeParteInferior(QVBoxLayout* columna) {
     capaSello->addLayout(documentos);
     capaSello->addWidget(imgSello_, 0, Qt::AlignHCenter);
     fila->addLayout(capaSello);
+}
+
+void frmInformedeResultados::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    if (panelDocumento_) // built
+        AjustaAlAlto();
+}
+
+// On a window shorter than the design, the document panels close up, the badge gets smaller and the
+// previews shrink with their proportions, so that everything fits between the bands without scrolling
+// down to 1024 × 600.
+void frmInformedeResultados::AjustaAlAlto() {
+    const int disponible = height() - 2 * kAltoBanda;
+    const QMargins margenes = columna_->contentsMargins();
+    const int fijo = margenes.top() + margenes.bottom() + 2 * columna_->spacing() +
+                     leyendas_[0]->sizeHint().height() + rejillaVistas_->verticalSpacing();
+    const int panel = panelDocumento_->sizeHint().height();
+    const int otros = std::max(kAltoGlobo, panelSonido_->sizeHint().height());
+    const auto inferior = [&](int separacion, int sello) {
+        return std::max(otros, 2 * panel + separacion + 6 + sello);
+    };
+    int separacion = kSeparacionDocumentos;
+    int sello = kLadoSello;
+    int alto = kAltoVista;
+    if (fijo + kAltoVista + inferior(separacion, sello) > disponible) {
+        separacion = 8;
+        sello = 48;
+        alto = std::clamp(disponible - fijo - inferior(separacion, sello), kAltoVistaMinimo, kAltoVista);
+    }
+    documentos_->setSpacing(separacion);
+    imgSello_->setFixedSize(sello, sello);
+    if (alto == vistaResumen_->height())
+        return;
+    for (ImagenPulsable* v : {vistaResumen_, vistaCaracteristicas_, vistaFicha_, vistaAnexoBandas_}) {
+        const int anchoDiseno = v == vistaResumen_ ? 224 : 225;
+        v->setFixedSize(qRound(anchoDiseno * alto / static_cast<double>(kAltoVista)), alto);
+    }
+    // The pictures scale with their previews; the annex is drawn again at its new size.
+    vistaAnexoBandas_->setPixmap(
+        MiniaturaAnexoBandas(BandasDelInforme(marco_.Estado()), vistaAnexoBandas_->size(), false));
 }
 
 void frmInformedeResultados::PonMiniatura(QLabel* vista, const char* archivo) {

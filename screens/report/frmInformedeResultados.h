@@ -44,6 +44,7 @@ protected:
     void closeEvent(QCloseEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     void paintEvent(QPaintEvent* evento) override;
+    void resizeEvent(QResizeEvent* evento) override;
 
 private:
     void Carga();
@@ -51,11 +52,16 @@ private:
     void PonMiniatura(QLabel* vista, const char* archivo);
     void ConstruyeVistas(QVBoxLayout* columna);
     void ConstruyeParteInferior(QVBoxLayout* columna);
+    void AjustaAlAlto();
 
     Marco& marco_;
     QLabel* imgSello_ = nullptr;       // the badge of the good acoustic practice programme
     QWidget* pctContenedor_ = nullptr; // the previews with their captions
     QGridLayout* rejillaVistas_ = nullptr;
+    QVBoxLayout* columna_ = nullptr;    // the previews' row above the panels' row
+    QVBoxLayout* documentos_ = nullptr; // the document buttons' panels
+    QWidget* panelDocumento_ = nullptr;
+    QWidget* panelSonido_ = nullptr;
     ImagenPulsable* vistaResumen_ = nullptr;
     ImagenPulsable* vistaCaracteristicas_ = nullptr; // only with a product
     ImagenPulsable* vistaFicha_ = nullptr;
