@@ -47,7 +47,8 @@ QSize VentanaDeEtapa(const Pantalla& p) {
 struct Caso {
     const char* nombre;
     std::function<std::unique_ptr<QWidget>(MarcoPrueba&)> crea;
-    bool conCapas = true; // laid out with layouts: the arrangement is checked too
+    bool conCapas = true;      // laid out with layouts: the arrangement is checked too
+    bool sinDesplazar = false; // everything fits without scrolling
 };
 
 std::vector<Caso> Casos() {
@@ -56,12 +57,14 @@ std::vector<Caso> Casos() {
          [](MarcoPrueba& marco) {
              marco.estado = prueba::ProyectoReal(kRuta, true);
              return std::make_unique<frmInformedeResultados>(marco);
-         }},
+         },
+         true, true},
         {"Informe, recinto que cumple",
          [](MarcoPrueba& marco) {
              marco.estado = prueba::ProyectoReal(kRuta, false);
              return std::make_unique<frmInformedeResultados>(marco);
-         }},
+         },
+         true, true},
         {"Selección del producto",
          [](MarcoPrueba& marco) {
              marco.estado = prueba::ProyectoReal(kRuta, true);
@@ -217,7 +220,8 @@ private slots:
         QFETCH(int, caso);
         QFETCH(int, pantalla);
         MarcoPrueba marco;
-        auto ventana = Casos()[static_cast<std::size_t>(caso)].crea(marco);
+        const Caso c = Casos()[static_cast<std::size_t>(caso)];
+        auto ventana = c.crea(marco);
         ventana->resize(VentanaDeEtapa(kPantallas[static_cast<std::size_t>(pantalla)]));
         ventana->show();
         QVERIFY(QTest::qWaitForWindowExposed(ventana.get()));
@@ -232,6 +236,9 @@ private slots:
                     .replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9]+")), QStringLiteral("_")) +
                 QStringLiteral(".png"));
         QVERIFY2(faltas.isEmpty(), qPrintable(faltas.join(QStringLiteral("; "))));
+        if (c.sinDesplazar)
+            for (QScrollArea* area : ventana->findChildren<QScrollArea*>())
+                QVERIFY2(area->widget()->height() <= area->viewport()->height(), qPrintable(Nombre(area)));
     }
 
     // A dark desktop palette is what the screens meet on many desktops; the program's own light palette
