@@ -344,7 +344,7 @@ void frmParedes::Construye() {
 void frmParedes::Mensaje(const QString& texto, bool rojo) {
     lblAtencion_->setText(texto);
     lblAtencion_->setStyleSheet(ConColores(rojo ? QStringLiteral("color: $rojo; font-weight: bold;")
-                                                : QStringLiteral("color: black;")));
+                                                : QStringLiteral("color: $negro;")));
 }
 
 void frmParedes::EligeMaterial(int indice, bool marcaDelMaterial) {
