@@ -3,8 +3,13 @@
 // And under a dark desktop palette, the program's own light palette keeps text dark on light panels.
 
 #include "screens/common/Paleta.h"
+#include "screens/coverings/frmButacas.h"
+#include "screens/coverings/frmParedes.h"
+#include "screens/coverings/frmSuelo.h"
 #include "screens/report/frmInformedeResultados.h"
+#include "screens/solutions/frmNoCumple.h"
 #include "screens/solutions/frmSolucionesProyecto.h"
+#include "shell/frmBienvenido.h"
 
 #include "../report/ProyectoReal.h"
 #include "common/MarcoPrueba.h"
@@ -16,12 +21,16 @@
 #include <QLabel>
 #include <QLayout>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
 #include <QTest>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 using namespace kai;
@@ -69,6 +78,35 @@ std::vector<Caso> Casos() {
          [](MarcoPrueba& marco) {
              marco.estado = prueba::ProyectoReal(kRuta, true);
              return std::unique_ptr<QWidget>(CreaSeleccion(marco));
+         },
+         false},
+        {"Sin producto que cumpla",
+         [](MarcoPrueba& marco) {
+             marco.estado = prueba::ProyectoReal(kRuta, false);
+             return std::make_unique<frmNoCumple>(marco);
+         },
+         false},
+        {"Revestimientos de las paredes",
+         [](MarcoPrueba& marco) {
+             marco.estado = prueba::ProyectoReal(kRuta, false);
+             return std::make_unique<frmParedes>(marco, Superficie::Paredes, std::nullopt);
+         },
+         false},
+        {"Butacas",
+         [](MarcoPrueba& marco) {
+             marco.estado = prueba::ProyectoReal(kRuta, false);
+             return std::make_unique<frmButacas>(marco);
+         },
+         false},
+        {"Suelo",
+         [](MarcoPrueba& marco) {
+             marco.estado = prueba::ProyectoReal(kRuta, false);
+             return std::make_unique<frmSuelo>(marco);
+         },
+         false},
+        {"Bienvenida",
+         [](MarcoPrueba&) {
+             return std::make_unique<frmBienvenido>(QStringLiteral(KAI_RUTA_SALIDA "Imagenes"), nullptr);
          },
          false},
     };
@@ -165,10 +203,35 @@ QStringList FaltasDeDisposicion(QWidget* ventana) {
     return faltas;
 }
 
-// The colour a control's text is drawn in, and whether it is plainly readable on the light panels every
-// screen is designed with.
-bool TextoOscuro(QWidget* w) {
-    return w->palette().color(QPalette::Active, w->foregroundRole()).lightness() < 128;
+// WCAG relative luminance and contrast ratio.
+double Luminancia(const QColor& c) {
+    const auto lineal = [](double v) {
+        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * lineal(c.redF()) + 0.7152 * lineal(c.greenF()) + 0.0722 * lineal(c.blueF());
+}
+
+double Contraste(const QColor& a, const QColor& b) {
+    const double la = Luminancia(a);
+    const double lb = Luminancia(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The colour behind a control: that of the nearest widget, itself included, that paints its background
+// (filled from its palette, or by its style sheet, which puts that colour in the palette too).
+QColor Fondo(QWidget* w) {
+    for (QWidget* v = w; v; v = v->parentWidget())
+        if (v->autoFillBackground() || v->testAttribute(Qt::WA_StyledBackground) || v->isWindow())
+            return v->palette().color(QPalette::Active, v->backgroundRole());
+    return w->palette().color(QPalette::Active, QPalette::Window);
+}
+
+// A control's text is readable: its colour and the colour behind it differ enough (WCAG's 3:1).
+bool TextoLegible(QWidget* w) {
+    // A push button's text stands on its own face.
+    const QColor fondo =
+        qobject_cast<QPushButton*>(w) ? w->palette().color(QPalette::Active, QPalette::Button) : Fondo(w);
+    return Contraste(w->palette().color(QPalette::Active, w->foregroundRole()), fondo) >= 3.0;
 }
 
 QPalette PaletaOscura() {
@@ -181,17 +244,19 @@ QPalette PaletaOscura() {
     return oscura;
 }
 
-QStringList TextosClaros(QWidget* ventana) {
-    QStringList claros;
+QStringList TextosIlegibles(QWidget* ventana) {
+    QStringList ilegibles;
     for (QWidget* w : ventana->findChildren<QWidget*>()) {
         const bool conTexto = (qobject_cast<QLabel*>(w) && !qobject_cast<QLabel*>(w)->text().isEmpty()) ||
                               qobject_cast<QAbstractButton*>(w);
         // A colour the screen names itself (a watermark, white on a band) is the design's, not the desktop's.
-        const bool colorPropio = w->styleSheet().contains(QStringLiteral("color"));
-        if (conTexto && !colorPropio && w->isVisibleTo(ventana) && !TextoOscuro(w))
-            claros << Nombre(w);
+        auto* etiqueta = qobject_cast<QLabel*>(w);
+        const bool colorPropio = w->styleSheet().contains(QStringLiteral("color")) ||
+                                 (etiqueta && etiqueta->text().contains(QStringLiteral("color:")));
+        if (conTexto && !colorPropio && w->isVisibleTo(ventana) && !TextoLegible(w))
+            ilegibles << Nombre(w);
     }
-    return claros;
+    return ilegibles;
 }
 
 } // namespace
@@ -242,27 +307,29 @@ private slots:
     }
 
     // A dark desktop palette is what the screens meet on many desktops; the program's own light palette
-    // keeps every text dark. Without it the same check finds light text, so it sees the fault.
-    void PaletaOscuraDelEscritorio_TextoSiempreOscuro() {
+    // keeps every text readable on its panel. Without it the same check finds light text, so it sees the
+    // fault.
+    void PaletaOscuraDelEscritorio_TextoSiempreLegible() {
         for (const bool propia : {false, true}) {
             QApplication::setPalette(PaletaOscura());
             if (propia)
                 AplicaPaletaPrograma();
+            QStringList ilegibles;
             for (const Caso& c : Casos()) {
                 MarcoPrueba marco;
                 auto ventana = c.crea(marco);
                 ventana->show();
-                const QStringList claros = TextosClaros(ventana.get());
+                for (const QString& nombre : TextosIlegibles(ventana.get()))
+                    ilegibles << QString::fromUtf8(c.nombre) + QStringLiteral(": ") + nombre;
                 if (const QString carpeta = qEnvironmentVariable("KAI_CAPTURAS");
                     propia && !carpeta.isEmpty())
                     ventana->grab().save(carpeta + QStringLiteral("/oscura_") + ventana->objectName() +
                                          QStringLiteral(".png"));
-                if (propia)
-                    QVERIFY2(claros.isEmpty(), qPrintable(QString::fromUtf8(c.nombre) + QStringLiteral(": ") +
-                                                          claros.join(QStringLiteral(", "))));
-                else
-                    QVERIFY2(!claros.isEmpty(), c.nombre);
             }
+            if (propia)
+                QVERIFY2(ilegibles.isEmpty(), qPrintable(ilegibles.join(QStringLiteral(", "))));
+            else
+                QVERIFY(!ilegibles.isEmpty());
         }
     }
 };
