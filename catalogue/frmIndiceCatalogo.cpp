@@ -75,12 +75,12 @@ frmIndiceCatalogo::frmIndiceCatalogo(Marco& marco, std::vector<ProductoCatalogo>
     imgCabecera->setGeometry(0, 0, kAncho, 64);
     imgCabecera->setPixmap(CabeceraIndice(imgCabecera->size()));
 
-    auto* Label1 = new QLabel(QStringLiteral("Seleccione un producto de la lista:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAccessibleName(Label1->text());
-    Label1->setFont(Fuente(12, true));
-    Label1->setStyleSheet(ConColores(QStringLiteral("color: $azulOscuro;")));
-    Label1->setGeometry(kMargen, 78, kAncho - 2 * kMargen, 20);
+    auto* lblInstrucciones = new QLabel(QStringLiteral("Seleccione un producto de la lista:"), this);
+    lblInstrucciones->setObjectName(QStringLiteral("Label1"));
+    lblInstrucciones->setAccessibleName(lblInstrucciones->text());
+    lblInstrucciones->setFont(Fuente(12, true));
+    lblInstrucciones->setStyleSheet(ConColores(QStringLiteral("color: $azulOscuro;")));
+    lblInstrucciones->setGeometry(kMargen, 78, kAncho - 2 * kMargen, 20);
 
     cboProductos = new QListWidget(this);
     cboProductos->setObjectName(QStringLiteral("cboProductos"));
