@@ -59,13 +59,13 @@ QPixmap CabeceraIndice(QSize tamano) {
 
     const int alto = tamano.height() - 4;
     DibujaMarca(p, QRectF(8, 0, 110, alto), alto * 2 / 7, kNaranja);
-    p.setPen(QColor(255, 255, 255, 90));
+    p.setPen(ConAlfa(kBlanco, 90));
     p.drawLine(QPointF(126, alto * 0.2), QPointF(126, alto * 0.8));
-    p.setPen(Qt::white);
+    p.setPen(kBlanco);
     p.setFont(Fuente(alto * 2 / 5, true));
     p.drawText(QRectF(142, 0, tamano.width() - 150, alto * 0.62), Qt::AlignLeft | Qt::AlignBottom,
                QStringLiteral("Catálogo de productos"));
-    p.setPen(QColor(0xE8, 0xEE, 0xF6));
+    p.setPen(kPanel);
     p.setFont(Fuente(alto * 6 / 25, false));
     p.drawText(QRectF(142, alto * 0.62, tamano.width() - 150, alto * 0.38), Qt::AlignLeft | Qt::AlignTop,
                QStringLiteral("Techos acústicos perforados"));
@@ -89,7 +89,7 @@ QPixmap IconoLupa(int lado) {
     p.setPen(QPen(kAzulOscuro, lado * 0.12, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(centro + QPointF(r * 0.75, r * 0.75), QPointF(lado * 0.88, lado * 0.88));
     p.setPen(QPen(kAzulMedio, lado * 0.08));
-    p.setBrush(QColor(255, 255, 255, 220));
+    p.setBrush(ConAlfa(kBlanco, 220));
     p.drawEllipse(centro, r, r);
     p.setPen(QPen(kAzulMedio, lado * 0.06, Qt::SolidLine, Qt::RoundCap));
     p.drawLine(centro - QPointF(r * 0.5, 0), centro + QPointF(r * 0.5, 0));
@@ -104,7 +104,7 @@ QPixmap IconoAyuda(int lado) {
     p.setPen(Qt::NoPen);
     p.setBrush(kAzulMedio);
     p.drawEllipse(QRectF(1, 1, lado - 2, lado - 2));
-    p.setPen(Qt::white);
+    p.setPen(kBlanco);
     p.setFont(Fuente(lado * 2 / 3, true));
     p.drawText(QRectF(0, 0, lado, lado), Qt::AlignCenter, QStringLiteral("?"));
     return lienzo;

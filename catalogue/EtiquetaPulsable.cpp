@@ -1,5 +1,7 @@
 #include "EtiquetaPulsable.h"
 
+#include "screens/common/Paleta.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -38,8 +40,8 @@ void EtiquetaPulsable::paintEvent(QPaintEvent* evento) {
         return;
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x2F, 0x5D, 0x9B, 200), 2));
-    p.setBrush(QColor(0x2F, 0x5D, 0x9B, 28));
+    p.setPen(QPen(ConAlfa(kAzulMedio, 200), 2));
+    p.setBrush(ConAlfa(kAzulMedio, 28));
     p.drawRoundedRect(QRectF(rect()).adjusted(1, 1, -1, -1), 4, 4);
 }
 

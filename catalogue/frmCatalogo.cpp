@@ -1,5 +1,7 @@
 #include "frmCatalogo.h"
 
+#include "screens/common/Paleta.h"
+
 #include "DibujosCatalogo.h"
 #include "EtiquetaPulsable.h"
 #include "frmCatalogo2.h"
@@ -79,7 +81,7 @@ frmCatalogo::frmCatalogo(Marco& marco, int paginaCatalogo)
     setFixedSize(kAnchoVentana, kAltoVentana);
     setFont(Fuente(11));
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
+    paleta.setColor(QPalette::Window, kBlanco);
     setPalette(paleta);
     setAutoFillBackground(true);
 
@@ -101,8 +103,8 @@ frmCatalogo::frmCatalogo(Marco& marco, int paginaCatalogo)
     auto* columna = new QWidget(this);
     columna->setObjectName(QStringLiteral("pnlColumna"));
     columna->setGeometry(kInicioColumna, 0, kAnchoVentana - kInicioColumna, kAltoVentana);
-    columna->setStyleSheet(
-        QStringLiteral("#pnlColumna { background: #E8EEF6; border-left: 1px solid #C5D2E4; }"));
+    columna->setStyleSheet(ConColores(
+        QStringLiteral("#pnlColumna { background: $panel; border-left: 1px solid $bordeLista; }")));
     columna->setAttribute(Qt::WA_StyledBackground);
 
     auto* imgMarca = new QLabel(this);
@@ -117,24 +119,24 @@ frmCatalogo::frmCatalogo(Marco& marco, int paginaCatalogo)
     lblPagina->setAlignment(Qt::AlignCenter);
     lblPagina->setWordWrap(true);
     lblPagina->setFont(Fuente(12, true));
-    lblPagina->setStyleSheet(QStringLiteral("color: #1F3A68;"));
+    lblPagina->setStyleSheet(ConColores(QStringLiteral("color: $azulOscuro;")));
 
-    auto* Image2 = Pulsable(this, "Image2", QStringLiteral("Ayuda"));
-    Image2->setPixmap(IconoLupa(36));
-    Image2->setGeometry((kInicioColumna + kAnchoVentana) / 2 - 18, 200, 36, 36);
+    auto* imgLupa = Pulsable(this, "Image2", QStringLiteral("Ayuda"));
+    imgLupa->setPixmap(IconoLupa(36));
+    imgLupa->setGeometry((kInicioColumna + kAnchoVentana) / 2 - 18, 200, 36, 36);
 
-    auto* Label1 = Pulsable(this, "Label1", QStringLiteral("Pinche sobre una imagen para ampliar."));
-    Label1->setText(QStringLiteral("Pinche sobre una imagen para ampliar."));
-    Label1->setGeometry(kInicioColumna + 6, 242, kAnchoVentana - kInicioColumna - 12, 60);
-    Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    Label1->setWordWrap(true);
-    Label1->setStyleSheet(QStringLiteral("color: #2F5D9B;"));
+    auto* lblAmpliar = Pulsable(this, "Label1", QStringLiteral("Pinche sobre una imagen para ampliar."));
+    lblAmpliar->setText(QStringLiteral("Pinche sobre una imagen para ampliar."));
+    lblAmpliar->setGeometry(kInicioColumna + 6, 242, kAnchoVentana - kInicioColumna - 12, 60);
+    lblAmpliar->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    lblAmpliar->setWordWrap(true);
+    lblAmpliar->setStyleSheet(ConColores(QStringLiteral("color: $azulMedio;")));
 
-    auto* Image3 = Pulsable(this, "Image3", QStringLiteral("Ayuda"));
-    Image3->setPixmap(IconoAyuda(22));
-    Image3->setGeometry((kInicioColumna + kAnchoVentana) / 2 - 11, 312, 22, 22);
+    auto* imgAyuda = Pulsable(this, "Image3", QStringLiteral("Ayuda"));
+    imgAyuda->setPixmap(IconoAyuda(22));
+    imgAyuda->setGeometry((kInicioColumna + kAnchoVentana) / 2 - 11, 312, 22, 22);
 
-    for (EtiquetaPulsable* ayuda : {Image2, Label1, Image3})
+    for (EtiquetaPulsable* ayuda : {imgLupa, lblAmpliar, imgAyuda})
         connect(ayuda, &EtiquetaPulsable::pulsada, this, [this] { marco_.MostrarAyuda(11); });
 
     cmdAnterior = Boton(this, "cmdAnterior", 6240, QStringLiteral("Anterior"),

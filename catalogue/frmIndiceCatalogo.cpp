@@ -1,5 +1,7 @@
 #include "frmIndiceCatalogo.h"
 
+#include "screens/common/Paleta.h"
+
 #include "DibujosCatalogo.h"
 #include "frmCatalogo.h"
 
@@ -63,7 +65,7 @@ frmIndiceCatalogo::frmIndiceCatalogo(Marco& marco, std::vector<ProductoCatalogo>
     setFixedSize(kAncho, kAlto);
     setFont(Fuente(11));
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
+    paleta.setColor(QPalette::Window, kBlanco);
     setPalette(paleta);
     setAutoFillBackground(true);
 
@@ -73,12 +75,12 @@ frmIndiceCatalogo::frmIndiceCatalogo(Marco& marco, std::vector<ProductoCatalogo>
     imgCabecera->setGeometry(0, 0, kAncho, 64);
     imgCabecera->setPixmap(CabeceraIndice(imgCabecera->size()));
 
-    auto* Label1 = new QLabel(QStringLiteral("Seleccione un producto de la lista:"), this);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setAccessibleName(Label1->text());
-    Label1->setFont(Fuente(12, true));
-    Label1->setStyleSheet(QStringLiteral("color: #1F3A68;"));
-    Label1->setGeometry(kMargen, 78, kAncho - 2 * kMargen, 20);
+    auto* lblInstrucciones = new QLabel(QStringLiteral("Seleccione un producto de la lista:"), this);
+    lblInstrucciones->setObjectName(QStringLiteral("Label1"));
+    lblInstrucciones->setAccessibleName(lblInstrucciones->text());
+    lblInstrucciones->setFont(Fuente(12, true));
+    lblInstrucciones->setStyleSheet(ConColores(QStringLiteral("color: $azulOscuro;")));
+    lblInstrucciones->setGeometry(kMargen, 78, kAncho - 2 * kMargen, 20);
 
     cboProductos = new QListWidget(this);
     cboProductos->setObjectName(QStringLiteral("cboProductos"));
@@ -91,11 +93,11 @@ frmIndiceCatalogo::frmIndiceCatalogo(Marco& marco, std::vector<ProductoCatalogo>
     cboProductos->setResizeMode(QListView::Adjust);
     cboProductos->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     cboProductos->setAlternatingRowColors(true);
-    cboProductos->setStyleSheet(
-        QStringLiteral("QListWidget { border: 1px solid #C5D2E4; alternate-background-color: #F3F6FB; }"
-                       "QListWidget::item { padding: 3px 4px; }"
-                       "QListWidget::item:hover { background: #E8EEF6; }"
-                       "QListWidget::item:selected { background: #2F5D9B; color: white; }"));
+    cboProductos->setStyleSheet(ConColores(QStringLiteral(
+        "QListWidget { border: 1px solid $bordeLista; alternate-background-color: $filaAlterna; }"
+        "QListWidget::item { padding: 3px 4px; }"
+        "QListWidget::item:hover { background: $panel; }"
+        "QListWidget::item:selected { background: $azulMedio; color: $blanco; }")));
     cboProductos->setCursor(Qt::PointingHandCursor);
     for (const ProductoCatalogo& producto : productos_)
         cboProductos->addItem(LineaIndice(producto));

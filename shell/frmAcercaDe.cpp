@@ -1,5 +1,7 @@
 #include "frmAcercaDe.h"
 
+#include "screens/common/Paleta.h"
+
 #include "MDIFORM1.h"
 #include "Version.h"
 #include "frmBienvenido.h"
@@ -34,7 +36,8 @@ QLabel* Texto(QWidget* padre, const char* nombre, const QString& texto, QRect ca
     f.setBold(negrita);
     l->setFont(f);
     l->setGeometry(caja);
-    l->setStyleSheet(negrita ? QStringLiteral("color: #1F3A68;") : QStringLiteral("color: #2B2F36;"));
+    l->setStyleSheet(
+        ConColores(negrita ? QStringLiteral("color: $azulOscuro;") : QStringLiteral("color: $texto;")));
     return l;
 }
 
@@ -46,7 +49,7 @@ frmAcercaDe::frmAcercaDe(MDIFORM1* propietario) : QDialog(propietario), propieta
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setFixedSize(817, 342);
-    setStyleSheet(QStringLiteral("frmAcercaDe { background: white; }"));
+    setStyleSheet(ConColores(QStringLiteral("frmAcercaDe { background: $blanco; }")));
     const QString img =
         QString::fromStdString(propietario->Estado().RutaPrograma) + QStringLiteral("Imagenes/");
 
@@ -62,10 +65,10 @@ frmAcercaDe::frmAcercaDe(MDIFORM1* propietario) : QDialog(propietario), propieta
     version->setText(TextoVersion());
     QLabel* web =
         Texto(this, "Label5", QStringLiteral("www.veltor-kai.es"), QRect(318, 242, 380, 20), 13, false);
-    web->setStyleSheet(QStringLiteral("color: #2F5D9B;"));
+    web->setStyleSheet(ConColores(QStringLiteral("color: $azulMedio;")));
     Texto(this, "lblDerechos", QStringLiteral("Cálculo del tiempo de reverberación según el CTE DB-HR."),
           QRect(318, 266, 380, 20), 11, false)
-        ->setStyleSheet(QStringLiteral("color: #5A6473;"));
+        ->setStyleSheet(ConColores(QStringLiteral("color: $textoTenue;")));
 
     QLabel* sello =
         Imagen(this, "Image6", img + QStringLiteral("SelloBuenasPracticas.png"), QRect(722, 180, 76, 76));

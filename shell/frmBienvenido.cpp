@@ -1,5 +1,7 @@
 #include "frmBienvenido.h"
 
+#include "screens/common/Paleta.h"
+
 #include "screens/common/Utilidades.h"
 
 #include <QLabel>
@@ -23,8 +25,8 @@ QLabel* Texto(QWidget* padre, const char* nombre, const QString& texto, QRect ca
     l->setFont(f);
     l->setWordWrap(true);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    l->setStyleSheet(negrita ? QStringLiteral("color: #1F3A68; background: transparent;")
-                             : QStringLiteral("color: #2B2F36; background: transparent;"));
+    l->setStyleSheet(ConColores(negrita ? QStringLiteral("color: $azulOscuro; background: transparent;")
+                                        : QStringLiteral("color: $texto; background: transparent;")));
     l->setGeometry(caja);
     return l;
 }
@@ -97,11 +99,12 @@ frmBienvenido::frmBienvenido(const QString& carpetaImagenes, QWidget* propietari
     f.setPixelSize(12);
     f.setBold(true);
     comenzar->setFont(f);
-    comenzar->setStyleSheet(QStringLiteral(
-        "QPushButton { color: white; background: #E07B39; border: 1px solid #B85F26; border-radius: 4px; }"
-        "QPushButton:hover { background: #EA8C4D; }"
-        "QPushButton:pressed { background: #C4672B; }"
-        "QPushButton:focus { border: 2px solid #1F3A68; }"));
+    comenzar->setStyleSheet(
+        ConColores(QStringLiteral("QPushButton { color: $blanco; background: $naranja; border: 1px solid "
+                                  "$naranjaBorde; border-radius: 4px; }"
+                                  "QPushButton:hover { background: $naranjaEncima; }"
+                                  "QPushButton:pressed { background: $naranjaPulsado; }"
+                                  "QPushButton:focus { border: 2px solid $azulOscuro; }")));
     connect(comenzar, &QPushButton::clicked, this, &QDialog::accept);
 }
 

@@ -1,5 +1,7 @@
 #include "frmSplash.h"
 
+#include "screens/common/Paleta.h"
+
 #include "Version.h"
 
 #include "screens/common/Utilidades.h"
@@ -52,9 +54,9 @@ frmSplash::frmSplash(const QString& carpetaImagenes, QWidget* padre)
     image1->setGeometry(30, 44, 132, 132);
     image1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
-    const QString blanco = QStringLiteral("#FFFFFF");
-    const QString naranja = QStringLiteral("#E07B39");
-    const QString claro = QStringLiteral("#C9D6EA");
+    const QString blanco = kBlanco.name();
+    const QString naranja = kNaranja.name();
+    const QString claro = kTextoSobreAzul.name();
     QLabel* nombre = Etiqueta(this, "lblProductName", QStringLiteral("VELTOR "), 32, true, blanco);
     QLabel* registrada = Etiqueta(this, "Label1", QStringLiteral("® "), 15, true, blanco);
     QLabel* kai = Etiqueta(this, "Label2", QStringLiteral("KAI HR"), 32, true, naranja);

@@ -3,6 +3,7 @@
 #include "Pantallas.h"
 
 #include "model/Rutas.h"
+#include "screens/common/Paleta.h"
 #include "screens/common/Utilidades.h"
 
 #include <QApplication>
@@ -51,6 +52,7 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     QApplication app(argc, argv);
+    kai::AplicaPaletaPrograma();
     // The application name names the user's data folder (~/.local/share/kai-hr): plain ASCII. The
     // windows carry the product's name in their titles.
     const QString carpetaDatosAntigua =

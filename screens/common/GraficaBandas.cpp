@@ -13,11 +13,6 @@
 namespace kai {
 namespace {
 
-const QColor kRejilla(0xC5, 0xCF, 0xDE);
-const QColor kTexto(0x44, 0x4B, 0x55);
-const QColor kFondoGrafica(0xF7, 0xF9, 0xFC);
-const QColor kBandasDbHr(0xE3, 0xEA, 0xF4);
-
 QString EtiquetaBanda(int frecuencia) {
     return frecuencia < 1000 ? QString::number(frecuencia) : QStringLiteral("%1k").arg(frecuencia / 1000);
 }
@@ -56,7 +51,7 @@ void DibujaSerie(QPainter& g, const std::vector<QPointF>& puntos, const QColor& 
 void DibujaGraficaBandas(QPainter& g, const QRectF& zona, const DatosGraficaBandas& datos, double letra) {
     g.save();
     g.setRenderHint(QPainter::Antialiasing);
-    g.fillRect(zona, Qt::white);
+    g.fillRect(zona, kBlanco);
     g.setPen(QPen(kRejilla, 1));
     g.drawRect(zona.adjusted(0.5, 0.5, -0.5, -0.5));
     QFont fuente(FamiliaInterfaz());
@@ -79,7 +74,7 @@ void DibujaGraficaBandas(QPainter& g, const QRectF& zona, const DatosGraficaBand
         g.restore();
         return;
     }
-    g.fillRect(area, kFondoGrafica);
+    g.fillRect(area, kFondoClaro);
     const double ancho = area.width() / kNumBandas;
     auto X = [&](int b) { return area.left() + ancho * (b + 0.5); };
     const double tope = TopeEje(datos);
@@ -88,13 +83,13 @@ void DibujaGraficaBandas(QPainter& g, const QRectF& zona, const DatosGraficaBand
     // The bands DB-HR averages, shaded.
     g.fillRect(
         QRectF(QPointF(area.left() + ancho * 2, area.top()), QPointF(area.left() + ancho * 5, area.bottom())),
-        kBandasDbHr);
+        kFondoBandas);
     g.setFont(fuente);
     const double paso = PasoEje(tope);
     for (double t = 0; t <= tope + 1e-9; t += paso) {
         g.setPen(QPen(kRejilla, 1));
         g.drawLine(QPointF(area.left(), Y(t)), QPointF(area.right(), Y(t)));
-        g.setPen(kTexto);
+        g.setPen(kTextoSecundario);
         g.drawText(QRectF(zona.left(), Y(t) - alto / 2, margenIzquierdo - alto * 0.3, alto),
                    Qt::AlignRight | Qt::AlignVCenter, TextoR(t, 1));
     }
@@ -141,7 +136,7 @@ void DibujaGraficaBandas(QPainter& g, const QRectF& zona, const DatosGraficaBand
     for (auto it = leyenda.rbegin(); it != leyenda.rend(); ++it) {
         const double anchoTexto = medida.horizontalAdvance(it->texto);
         x -= anchoTexto;
-        g.setPen(kTexto);
+        g.setPen(kTextoSecundario);
         g.drawText(QRectF(x, y - alto / 2, anchoTexto + 1, alto), Qt::AlignLeft | Qt::AlignVCenter,
                    it->texto);
         x -= alto * 1.6;
@@ -157,7 +152,7 @@ void DibujaGraficaBandas(QPainter& g, const QRectF& zona, const DatosGraficaBand
 
 QImage ImagenGraficaBandas(const DatosGraficaBandas& datos, QSize tamano, double letraPx) {
     QImage imagen(tamano, QImage::Format_RGB32);
-    imagen.fill(Qt::white);
+    imagen.fill(kBlanco);
     QPainter g(&imagen);
     DibujaGraficaBandas(g, QRectF(QPointF(0, 0), QSizeF(tamano)), datos, letraPx);
     return imagen;

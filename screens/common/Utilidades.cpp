@@ -1,5 +1,7 @@
 #include "Utilidades.h"
 
+#include "screens/common/Paleta.h"
+
 #include "model/EstadoPrograma.h"
 #include "model/FormatoNumeros.h"
 #include "model/Rutas.h"
@@ -36,9 +38,9 @@ QPixmap CargaImagen(const QString& ruta, QSize tamano) {
     if (!tamano.isValid() || tamano.isEmpty())
         tamano = QSize(160, 120);
     QPixmap marco(tamano);
-    marco.fill(QColor(236, 238, 242));
+    marco.fill(kMarcoImagen);
     QPainter p(&marco);
-    p.setPen(QColor(150, 156, 168));
+    p.setPen(kGrisMarco);
     p.drawRect(marco.rect().adjusted(0, 0, -1, -1));
     QFont fuente(FamiliaInterfaz());
     fuente.setPixelSize(11);

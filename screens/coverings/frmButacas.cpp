@@ -1,5 +1,7 @@
 #include "frmButacas.h"
 
+#include "screens/common/Paleta.h"
+
 #include "ListaRevestimientos.h"
 #include "model/EstadoPrograma.h"
 #include "model/FormatoNumeros.h"
@@ -82,22 +84,28 @@ void frmButacas::Construye() {
     setFixedSize(895, 644);
     setWindowTitle(QStringLiteral("Número de butacas en el recinto"));
     setFont(QFont(FamiliaInterfaz(), 9));
-    setStyleSheet(QStringLiteral(
-        "QDialog#frmButacas { background: white; }"
-        "QLabel[cabecera=\"true\"] { background: #1F3A68; color: white; font-weight: bold; padding-left: "
+    setStyleSheet(ConColores(QStringLiteral(
+        "QDialog#frmButacas { background: $blanco; }"
+        "QLabel[cabecera=\"true\"] { background: $azulOscuro; color: $blanco; font-weight: bold; "
+        "padding-left: "
         "8px; }"
-        "QFrame[panel=\"true\"] { background: #E8EEF6; border: 1px solid #C9D5E6; border-radius: 4px; }"
-        "QLabel[pendiente=\"true\"] { color: #C0392B; font-weight: bold; }"
-        "QLabel[eco=\"true\"] { color: #1F3A68; font-weight: bold; background: white; border: 1px solid "
-        "#C9D5E6;"
+        "QFrame[panel=\"true\"] { background: $panel; border: 1px solid $bordePanel; border-radius: 4px; }"
+        "QLabel[pendiente=\"true\"] { color: $rojo; font-weight: bold; }"
+        "QLabel[eco=\"true\"] { color: $azulOscuro; font-weight: bold; background: $blanco; border: 1px "
+        "solid "
+        "$bordePanel;"
         " border-radius: 3px; }"
-        "QLineEdit { background: white; border: 1px solid #9FB1CC; border-radius: 3px; padding: 3px 5px; }"
-        "QComboBox { background: white; border: 1px solid #9FB1CC; border-radius: 3px; padding: 3px 6px; "
+        "QLineEdit { background: $blanco; border: 1px solid $bordeCampo; border-radius: 3px; padding: 3px "
+        "5px; }"
+        "QComboBox { background: $blanco; border: 1px solid $bordeCampo; border-radius: 3px; padding: 3px "
+        "6px; "
         // The line under the pointer in an open list keeps its text readable.
-        "selection-background-color: #2F5D9B; selection-color: white; }"
-        "QPushButton { background: white; border: 1px solid #2F5D9B; border-radius: 4px; padding: 6px 14px; "
-        "color: #1F3A68; }"
-        "QPushButton#cmdContinuar { background: #2F5D9B; color: white; font-weight: bold; border: none; }"));
+        "selection-background-color: $azulMedio; selection-color: $blanco; }"
+        "QPushButton { background: $blanco; border: 1px solid $azulMedio; border-radius: 4px; padding: 6px "
+        "14px; "
+        "color: $azulOscuro; }"
+        "QPushButton#cmdContinuar { background: $azulMedio; color: $blanco; font-weight: bold; border: none; "
+        "}")));
 
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(16, 14, 16, 14);

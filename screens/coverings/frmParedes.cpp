@@ -1,5 +1,7 @@
 #include "frmParedes.h"
 
+#include "screens/common/Paleta.h"
+
 #include "ListaRevestimientos.h"
 #include "acoustics/Soluciones.h"
 #include "model/EstadoPrograma.h"
@@ -126,26 +128,32 @@ void frmParedes::Construye() {
         (nuevo_ ? QStringLiteral("Añadir revestimiento") : QStringLiteral("Modificar revestimiento")) +
         QLatin1String(kSufijoTitulo[s]));
     setFont(QFont(FamiliaInterfaz(), 9));
-    setStyleSheet(QStringLiteral(
-        "QDialog#frmParedes { background: white; }"
-        "QFrame#cabecera { background: #1F3A68; }"
-        "QFrame#cabecera QLabel { color: white; font-size: 12pt; font-weight: bold; }"
-        "QFrame#panelDatos { background: #E8EEF6; border: 1px solid #C9D5E6; border-radius: 4px; }"
-        "QFrame#lblTaparconVeltor { background: #DDF0E4; border: 1px solid #B5DCC4; border-radius: 4px; }"
-        "QFrame#panelGuia { background: white; border: 1px solid #C9D5E6; border-radius: 6px; }"
-        "QLineEdit { background: white; border: 1px solid #9FB1CC; border-radius: 3px; padding: 3px 5px; }"
-        "QComboBox { background: white; border: 1px solid #9FB1CC; border-radius: 3px; padding: 3px 6px; "
+    setStyleSheet(ConColores(QStringLiteral(
+        "QDialog#frmParedes { background: $blanco; }"
+        "QFrame#cabecera { background: $azulOscuro; }"
+        "QFrame#cabecera QLabel { color: $blanco; font-size: 12pt; font-weight: bold; }"
+        "QFrame#panelDatos { background: $panel; border: 1px solid $bordePanel; border-radius: 4px; }"
+        "QFrame#lblTaparconVeltor { background: $verdeFondo; border: 1px solid $verdeBorde; border-radius: "
+        "4px; }"
+        "QFrame#panelGuia { background: $blanco; border: 1px solid $bordePanel; border-radius: 6px; }"
+        "QLineEdit { background: $blanco; border: 1px solid $bordeCampo; border-radius: 3px; padding: 3px "
+        "5px; }"
+        "QComboBox { background: $blanco; border: 1px solid $bordeCampo; border-radius: 3px; padding: 3px "
+        "6px; "
         // The line under the pointer in an open list keeps its text readable.
-        "selection-background-color: #2F5D9B; selection-color: white; }"
-        "QPushButton { background: white; border: 1px solid #2F5D9B; border-radius: 4px; padding: 6px 14px; "
-        "color: #1F3A68; }"
-        "QPushButton:disabled { color: #8A94A6; border-color: #B9C3D3; background: #F4F6F9; }"
-        "QPushButton#cmdContinuar { background: #2F5D9B; color: white; font-weight: bold; border: none; }"
-        "QPushButton#cmdContinuar:disabled { background: #B9C3D3; color: #F4F6F9; }"
-        "QProgressBar { border: 1px solid #9FB1CC; border-radius: 3px; background: white; text-align: "
+        "selection-background-color: $azulMedio; selection-color: $blanco; }"
+        "QPushButton { background: $blanco; border: 1px solid $azulMedio; border-radius: 4px; padding: 6px "
+        "14px; "
+        "color: $azulOscuro; }"
+        "QPushButton:disabled { color: $desactivadoTexto; border-color: $desactivadoBorde; background: "
+        "$desactivadoFondo; }"
+        "QPushButton#cmdContinuar { background: $azulMedio; color: $blanco; font-weight: bold; border: none; "
+        "}"
+        "QPushButton#cmdContinuar:disabled { background: $desactivadoBorde; color: $desactivadoFondo; }"
+        "QProgressBar { border: 1px solid $bordeCampo; border-radius: 3px; background: $blanco; text-align: "
         "center; "
         "height: 18px; }"
-        "QProgressBar::chunk { background: #2F5D9B; }"));
+        "QProgressBar::chunk { background: $azulMedio; }")));
 
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 16);
@@ -273,13 +281,14 @@ void frmParedes::Construye() {
     lblMetrosFaltan_->setCursor(Qt::PointingHandCursor);
     lblMetrosFaltan_->setToolTip(
         QStringLiteral("Pinche aquí para cubrir con este revestimiento lo que falta"));
-    lblMetrosFaltan_->setStyleSheet(
-        QStringLiteral("color: #E07B39; font-weight: bold; text-decoration: underline; font-size: 11pt;"));
+    lblMetrosFaltan_->setStyleSheet(ConColores(
+        QStringLiteral("color: $naranja; font-weight: bold; text-decoration: underline; font-size: 11pt;")));
     lblMetrosFaltan_->installEventFilter(this);
     resto->addWidget(lblMetrosFaltan_);
     resto->addWidget(Nombra(new QLabel(QStringLiteral("de")), "Label1", QStringLiteral("de")));
     lblTotal_ = Nombra(new QLabel, "lblTotal", QStringLiteral("Superficie total"));
-    lblTotal_->setStyleSheet(QStringLiteral("font-weight: bold; font-size: 11pt; color: #1F3A68;"));
+    lblTotal_->setStyleSheet(
+        ConColores(QStringLiteral("font-weight: bold; font-size: 11pt; color: $azulOscuro;")));
     resto->addWidget(lblTotal_);
     resto->addWidget(new QLabel(QStringLiteral("m²")));
     resto->addStretch();
@@ -301,7 +310,8 @@ void frmParedes::Construye() {
     cmdBorrar_ = Nombra(new QPushButton(QStringLiteral("Borrar este revestimiento")), "cmdBorrar",
                         QStringLiteral("Borrar este revestimiento"));
     cmdBorrar_->setToolTip(QStringLiteral("Pulse aqui para borrar el revestimiento actual."));
-    cmdBorrar_->setStyleSheet(QStringLiteral("QPushButton { color: #C0392B; border-color: #C0392B; }"));
+    cmdBorrar_->setStyleSheet(
+        ConColores(QStringLiteral("QPushButton { color: $rojo; border-color: $rojo; }")));
     cmdCancelar_ =
         Nombra(new QPushButton(QStringLiteral("Cancelar")), "cmdCancelar", QStringLiteral("Cancelar"));
     cmdCancelar_->setToolTip(
@@ -333,8 +343,8 @@ void frmParedes::Construye() {
 
 void frmParedes::Mensaje(const QString& texto, bool rojo) {
     lblAtencion_->setText(texto);
-    lblAtencion_->setStyleSheet(rojo ? QStringLiteral("color: #C0392B; font-weight: bold;")
-                                     : QStringLiteral("color: black;"));
+    lblAtencion_->setStyleSheet(ConColores(rojo ? QStringLiteral("color: $rojo; font-weight: bold;")
+                                                : QStringLiteral("color: $negro;")));
 }
 
 void frmParedes::EligeMaterial(int indice, bool marcaDelMaterial) {

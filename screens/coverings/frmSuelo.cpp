@@ -1,5 +1,7 @@
 #include "frmSuelo.h"
 
+#include "screens/common/Paleta.h"
+
 #include "model/EstadoPrograma.h"
 #include "screens/common/Marco.h"
 #include "screens/common/Utilidades.h"
@@ -18,12 +20,13 @@ frmSuelo::frmSuelo(Marco& marco) : QDialog(marco.Propietario()) {
     setFixedSize(565, 174);
     setWindowTitle(QStringLiteral("¿Qué revestimiento del suelo quiere modificar?"));
     setFont(QFont(FamiliaInterfaz(), 9));
-    setStyleSheet(QStringLiteral(
-        "QDialog#frmSuelo { background: white; }"
-        "QPushButton { background: white; border: 1px solid #2F5D9B; border-radius: 4px; padding: 6px 12px; "
-        "color: #1F3A68; }"
-        "QPushButton:disabled { color: #8A94A6; border-color: #B9C3D3; background: #F4F6F9; }"
-        "QPushButton:focus { border: 2px solid #E07B39; }"));
+    setStyleSheet(ConColores(QStringLiteral("QDialog#frmSuelo { background: $blanco; }"
+                                            "QPushButton { background: $blanco; border: 1px solid "
+                                            "$azulMedio; border-radius: 4px; padding: 6px 12px; "
+                                            "color: $azulOscuro; }"
+                                            "QPushButton:disabled { color: $desactivadoTexto; border-color: "
+                                            "$desactivadoBorde; background: $desactivadoFondo; }"
+                                            "QPushButton:focus { border: 2px solid $naranja; }")));
 
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(16, 14, 16, 14);
@@ -43,7 +46,7 @@ frmSuelo::frmSuelo(Marco& marco) : QDialog(marco.Propietario()) {
     lblSuelo_ = new QLabel;
     lblSuelo_->setObjectName(QStringLiteral("lblSuelo"));
     lblSuelo_->setWordWrap(true);
-    lblSuelo_->setStyleSheet(QStringLiteral("color: #1F3A68; font-size: 10pt;"));
+    lblSuelo_->setStyleSheet(ConColores(QStringLiteral("color: $azulOscuro; font-size: 10pt;")));
     arriba->addSpacing(6);
     arriba->addWidget(lblSuelo_, 1);
     raiz->addLayout(arriba, 1);
@@ -54,9 +57,9 @@ frmSuelo::frmSuelo(Marco& marco) : QDialog(marco.Propietario()) {
     cmdParedes_ = new QPushButton(QStringLiteral("Definir suelo"));
     cmdParedes_->setObjectName(QStringLiteral("cmdParedes"));
     cmdParedes_->setToolTip(QStringLiteral("Definir revestimiento del suelo"));
-    Command1_ = new QPushButton(QStringLiteral("Cancelar"));
-    Command1_->setObjectName(QStringLiteral("Command1"));
-    for (QPushButton* b : {cmdButacas_, cmdParedes_, Command1_}) {
+    cmdCancelar_ = new QPushButton(QStringLiteral("Cancelar"));
+    cmdCancelar_->setObjectName(QStringLiteral("Command1"));
+    for (QPushButton* b : {cmdButacas_, cmdParedes_, cmdCancelar_}) {
         b->setAccessibleName(b->text());
         b->setAutoDefault(false);
         botones->addWidget(b);
@@ -85,7 +88,7 @@ frmSuelo::frmSuelo(Marco& marco) : QDialog(marco.Propietario()) {
         eleccion_ = EleccionSuelo::Suelo;
         accept();
     });
-    connect(Command1_, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cmdCancelar_, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 } // namespace kai

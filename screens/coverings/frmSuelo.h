@@ -26,7 +26,7 @@ private:
     QLabel* lblSuelo_ = nullptr;
     QPushButton* cmdButacas_ = nullptr;
     QPushButton* cmdParedes_ = nullptr;
-    QPushButton* Command1_ = nullptr;
+    QPushButton* cmdCancelar_ = nullptr;
 };
 
 } // namespace kai

@@ -23,7 +23,7 @@ QPixmap IconoDocumento() {
     QPainter p(&icono);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kAzulOscuro, 1));
-    p.setBrush(Qt::white);
+    p.setBrush(kBlanco);
     QPainterPath hoja;
     hoja.moveTo(4, 1.5);
     hoja.lineTo(12.5, 1.5);
@@ -35,7 +35,7 @@ QPixmap IconoDocumento() {
     p.setBrush(kAzulMedio);
     p.setPen(Qt::NoPen);
     p.drawRect(QRectF(1.5, 7, 9, 8));
-    p.setPen(QPen(Qt::white, 1.3));
+    p.setPen(QPen(kBlanco, 1.3));
     p.drawPolyline(QPolygonF({{3, 8.5}, {4.5, 13.5}, {6, 10}, {7.5, 13.5}, {9, 8.5}})); // a W
     p.setPen(QPen(kAzulMedio, 1));
     for (int y = 9; y <= 15; y += 3)
@@ -48,11 +48,11 @@ QPixmap IconoImpresora() {
     QPainter p(&icono);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(QPen(kAzulOscuro, 1));
-    p.setBrush(Qt::white);
+    p.setBrush(kBlanco);
     p.drawRect(QRectF(5.5, 1.5, 9, 6));
     p.setBrush(kAzulMedio);
     p.drawRoundedRect(QRectF(1.5, 7.5, 17, 7), 1.5, 1.5);
-    p.setBrush(Qt::white);
+    p.setBrush(kBlanco);
     p.drawRect(QRectF(5.5, 12.5, 9, 6));
     p.setPen(QPen(kAzulMedio, 1));
     p.drawLine(7, 15, 13, 15);

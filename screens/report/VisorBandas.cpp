@@ -93,16 +93,16 @@ void VisorBandas::done(int resultado) {
 
 QPixmap MiniaturaAnexoBandas(const BandasInforme& bandas, QSize tamano, bool resaltada) {
     QPixmap miniatura(tamano);
-    miniatura.fill(resaltada ? QColor(0xFF, 0xF1, 0xE6) : kPanel);
+    miniatura.fill(resaltada ? kResaltado : kPanel);
     QPainter g(&miniatura);
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(QPen(resaltada ? kNaranja : kAzulMedio, resaltada ? 2 : 1));
     g.drawRect(QRectF(miniatura.rect()).adjusted(0.5, 0.5, -0.5, -0.5));
     // The page, with the shadow the other previews have.
     const QRectF hoja(18, 10, tamano.width() - 36, tamano.height() - 20);
-    g.fillRect(hoja.translated(4, 4), QColor(0xB8, 0xC2, 0xD0));
-    g.fillRect(hoja, Qt::white);
-    g.setPen(QPen(QColor(0x9A, 0xA3, 0xAE), 1));
+    g.fillRect(hoja.translated(4, 4), kSombra);
+    g.fillRect(hoja, kBlanco);
+    g.setPen(QPen(kGrisLinea, 1));
     g.drawRect(hoja);
     const double margen = hoja.width() * 0.06;
     const QRectF texto = hoja.adjusted(margen, margen, -margen, -margen);
@@ -124,7 +124,7 @@ QPixmap MiniaturaAnexoBandas(const BandasInforme& bandas, QSize tamano, bool res
     DibujaGraficaBandas(g, zona, DatosDe(bandas), 4.0);
     for (int l = 0; l < 4; ++l)
         g.fillRect(QRectF(texto.left(), zona.bottom() + 10 + l * 7, texto.width() * (l == 3 ? 0.5 : 0.95), 3),
-                   QColor(0x9A, 0xA3, 0xAE));
+                   kGrisLinea);
     return miniatura;
 }
 

@@ -1,5 +1,7 @@
 #include "VisoresInforme.h"
 
+#include "screens/common/Paleta.h"
+
 #include "DibujosInforme.h"
 
 #include "report/FichaJustificativa.h"
@@ -48,8 +50,8 @@ void PintaPagina(QWidget* lienzo, const EstadoPrograma& estado, const std::vecto
                  const SimbolosAlfa& simbolos) {
     lienzo->setAutoFillBackground(true);
     QPalette paleta = lienzo->palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    paleta.setColor(QPalette::WindowText, Qt::black);
+    paleta.setColor(QPalette::Window, kBlanco);
+    paleta.setColor(QPalette::WindowText, kNegro);
     lienzo->setPalette(paleta);
 
     QLabel* banda = Etiqueta(lienzo, QStringLiteral("Image1"), QRect(80, 72, 638, 30));
@@ -64,13 +66,13 @@ void PintaPagina(QWidget* lienzo, const EstadoPrograma& estado, const std::vecto
         etiqueta->setWordWrap(l.alto > 16);
         if (l.control == "Label2") {
             etiqueta->setFont(Fuente(13, true));
-            etiqueta->setStyleSheet(QStringLiteral("color: #1F3A68;"));
+            etiqueta->setStyleSheet(ConColores(QStringLiteral("color: $azulOscuro;")));
         } else if (EsEncabezado(l.control)) {
             etiqueta->setFont(Fuente(12, true));
-            etiqueta->setStyleSheet(QStringLiteral("color: #1F3A68;"));
+            etiqueta->setStyleSheet(ConColores(QStringLiteral("color: $azulOscuro;")));
         } else if (l.control == "Label3" || l.control == "Label4") {
             etiqueta->setFont(Fuente(10));
-            etiqueta->setStyleSheet(QStringLiteral("color: #404850;"));
+            etiqueta->setStyleSheet(ConColores(QStringLiteral("color: $textoAviso;")));
         } else {
             etiqueta->setFont(Fuente(11));
         }
@@ -108,8 +110,8 @@ void PintaCeldas(QWidget* lienzo, const std::vector<CeldaFicha>& celdas) {
         etiqueta->setToolTip(corto ? completo : QString());
         etiqueta->setAccessibleName(completo);
         etiqueta->setAlignment((texto ? Qt::AlignLeft : Qt::AlignHCenter) | Qt::AlignTop);
-        etiqueta->setStyleSheet(aviso ? QStringLiteral("color: #404850;")
-                                      : QStringLiteral("color: #10204A;"));
+        etiqueta->setStyleSheet(
+            ConColores(aviso ? QStringLiteral("color: $textoAviso;") : QStringLiteral("color: $azulNoche;")));
         etiqueta->raise();
     }
 }
@@ -117,7 +119,7 @@ void PintaCeldas(QWidget* lienzo, const std::vector<CeldaFicha>& celdas) {
 void FondoBlanco(QWidget* lienzo) {
     lienzo->setAutoFillBackground(true);
     QPalette paleta = lienzo->palette();
-    paleta.setColor(QPalette::Window, Qt::white);
+    paleta.setColor(QPalette::Window, kBlanco);
     lienzo->setPalette(paleta);
 }
 
@@ -132,7 +134,7 @@ VisorPagina::VisorPagina(QWidget* propietario, const Diseno& diseno, const QStri
     setModal(true);
     setFixedSize(diseno.cliente);
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, QColor(0xE8, 0xEE, 0xF6));
+    paleta.setColor(QPalette::Window, kPanel);
     setPalette(paleta);
 
     lienzo_ = new QWidget(this);

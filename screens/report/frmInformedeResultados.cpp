@@ -13,14 +13,22 @@
 #include "screens/common/Utilidades.h"
 
 #include <QCloseEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPushButton>
+#include <QScrollArea>
 #include <QTemporaryDir>
+#include <QVBoxLayout>
 
 #include <algorithm>
+#include <array>
 #include <memory>
+#include <utility>
+#include <vector>
 
 namespace kai {
 
@@ -32,20 +40,37 @@ template <typename T> T* Control(T* control, const char* nombre) {
     return control;
 }
 
-QLabel* Texto(QWidget* padre, const char* nombre, const QString& texto, QPoint lugar, int ancho = 0) {
-    auto* etiqueta = Control(new QLabel(texto, padre), nombre);
-    etiqueta->move(lugar);
-    if (ancho > 0) {
-        etiqueta->setWordWrap(true);
-        etiqueta->setFixedWidth(ancho);
-    }
-    etiqueta->adjustSize();
-    return etiqueta;
+constexpr int kAltoBanda = 36;        // the patterned bands along the top and the bottom
+constexpr int kAltoVista = 265;       // a page's preview at the design's size…
+constexpr int kAltoVistaMinimo = 120; // …and on the smallest displays, where the rest scrolls
+constexpr int kSeparacionDocumentos = 56;
+constexpr int kLadoSello = 80;
+constexpr int kAltoGlobo = 154;
+
+// The information sign beside the hints, sharp at the display's scale.
+QPixmap SignoInformacion(qreal escala) {
+    constexpr int kLado = 26;
+    QPixmap signo(QSize(kLado, kLado) * escala);
+    signo.setDevicePixelRatio(escala);
+    signo.fill(Qt::transparent);
+    QPainter p(&signo);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setBrush(kAzulMedio);
+    p.setPen(Qt::NoPen);
+    p.drawEllipse(QRectF(0, 0, kLado, kLado));
+    p.setPen(kBlanco);
+    QFont letra(FamiliaInterfaz());
+    letra.setPixelSize(18);
+    letra.setBold(true);
+    p.setFont(letra);
+    p.drawText(QRectF(0, 0, kLado, kLado), Qt::AlignCenter, QStringLiteral("i"));
+    return signo;
 }
 
-// The speech balloon behind the hints.
-QPixmap Globo() {
-    QPixmap globo(263, 154);
+// The speech balloon behind the hints, sharp at the display's scale.
+QPixmap Globo(qreal escala) {
+    QPixmap globo(QSize(263, 154) * escala);
+    globo.setDevicePixelRatio(escala);
     globo.fill(Qt::transparent);
     QPainter p(&globo);
     p.setRenderHint(QPainter::Antialiasing);
@@ -57,7 +82,7 @@ QPixmap Globo() {
     pico.lineTo(74, 125);
     pico.closeSubpath();
     p.setPen(QPen(kAzulMedio, 1.5));
-    p.setBrush(Qt::white);
+    p.setBrush(kBlanco);
     p.drawPath(forma.united(pico));
     return globo;
 }
@@ -72,79 +97,41 @@ frmInformedeResultados::frmInformedeResultados(Marco& marco, QWidget* parent)
     resize(1016, 734);
     setFont(QFont(FamiliaInterfaz(), 8));
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
+    paleta.setColor(QPalette::Window, kBlanco);
     setPalette(paleta);
     setAutoFillBackground(true);
 
-    pctContenedor_ = Control(new QWidget(this), "pctContenedor");
-    pctContenedor_->setGeometry(256, 88, 729, 313);
-    const auto vista = [this](const char* nombre, QRect lugar) {
-        auto* imagen = Control(new ImagenPulsable(pctContenedor_), nombre);
-        imagen->setGeometry(lugar);
-        imagen->setToolTip(QStringLiteral("Vista ampliada."));
-        imagen->setCursor(Qt::PointingHandCursor);
-        return imagen;
-    };
-    // Each preview stands above the caption of its page number in the printed document: the summary
-    // page, the product's characteristics (only with a product), the data sheet, the octave-band annex.
-    Picture1_ = vista("Picture1", QRect(0, 0, 224, 265));
-    Picture2_ = vista("Picture2", QRect(248, 0, 225, 265));
-    Picture3_ = vista("Picture3", QRect(496, 0, 225, 265));
-    imgAnexoBandas_ = vista("imgAnexoBandas", QRect(744, 0, 225, 265));
-    Label2_ =
-        Texto(pctContenedor_, "Label2", QStringLiteral("Informe resumen de resultados (pág. 1)"), {16, 280});
-    Label3_ =
-        Texto(pctContenedor_, "Label3", QStringLiteral("Informe resumen de resultados (pág. 2)"), {264, 280});
-    lblHojaCaracteristicas_ = Texto(pctContenedor_, "lblHojaCaracteristicas",
-                                    QStringLiteral("Informe resumen de resultados (pág. 3)"), {512, 280});
-    lblAnexoBandas_ = Texto(pctContenedor_, "lblAnexoBandas",
-                            QStringLiteral("Informe resumen de resultados (pág. 4)"), {760, 280});
-    // Wide enough for the last caption in the face in use.
-    pctContenedor_->resize(std::max(969, lblAnexoBandas_->geometry().right() + 1), 313);
+    // The bands are painted in the margins, so they never cover a control; what does not fit between
+    // them on a small display scrolls.
+    auto* principal = new QVBoxLayout(this);
+    principal->setContentsMargins(0, kAltoBanda, 0, kAltoBanda);
+    auto* area = Control(new QScrollArea(this), "areaInforme");
+    area->setFrameShape(QFrame::NoFrame);
+    area->setWidgetResizable(true);
+    area->viewport()->setAutoFillBackground(false);
+    principal->addWidget(area);
+    auto* contenido = Control(new QWidget, "contenidoInforme");
+    contenido->setAutoFillBackground(false);
+    area->setWidget(contenido);
+    auto* columna = new QVBoxLayout(contenido);
+    columna_ = columna;
+    columna->setContentsMargins(8, 16, 8, 8);
+    columna->setSpacing(16);
 
-    auto* imgGlobo = Control(new QLabel(this), "imgGlobo");
-    imgGlobo->setGeometry(376, 416, 263, 154);
-    imgGlobo->setPixmap(Globo());
-    Texto(this, "lblAtencion",
-          QStringLiteral(
-              "Puede examinar la vista previa del informe haciendo click en los recuadros superiores."),
-          {392, 432}, 232);
-    Texto(this, "Label1",
-          QStringLiteral(
-              "Para imprimir el informe haga click en el botón \"Imprimir\" que aparece en la esquina "
-              "inferior derecha."),
-          {392, 480}, 232);
+    ConstruyeVistas(columna);
+    ConstruyeParteInferior(columna);
+    columna->addStretch();
 
-    lblcal1_ = Texto(this, "lblcal1", QString(), {8, 536});
-    lblcal1_->setStyleSheet(QStringLiteral("color: #1F3A68; font-weight: bold;"));
-    const auto boton = [this](const char* nombre, const QString& texto, QRect lugar, const QPixmap& icono) {
-        auto* b = Control(new QPushButton(texto, this), nombre);
-        b->setGeometry(lugar);
-        b->setIcon(icono);
-        return b;
-    };
-    cmdInicial_ = boton("cmdInicial", QString(), QRect(32, 555, 233, 25), IconoAltavoz());
-    cmdInicial_->setToolTip(
-        QStringLiteral("Escuche un ejemplo del tiempo de reverberación antes de aplicar Veltor® KAI."));
-    cmdFinal_ = boton("cmdFinal", QStringLiteral("Tiempo de reverberación final"), QRect(32, 584, 233, 25),
-                      IconoAltavoz());
-    cmdFinal_->setToolTip(
-        QStringLiteral("Escuche un ejemplo del tiempo de reverberación después de aplicar Veltor® KAI."));
-    cmdGuardar_ = boton("cmdGuardar", QStringLiteral("Guardar con extensión *.docx"),
-                        QRect(792, 448, 217, 25), IconoDocumento());
-    cmdImprimir_ =
-        boton("cmdImprimir", QStringLiteral("Imprimir"), QRect(792, 560, 217, 25), IconoImpresora());
-    cmdImprimir_->setToolTip(QStringLiteral("Imprimir el informe (3 pags.)"));
-
-    connect(Picture1_, &ImagenPulsable::pulsada, this, [this] {
+    connect(vistaResumen_, &ImagenPulsable::pulsada, this, [this] {
         if (!marco_.Estado().Recinto.ProductoElegido.empty())
             RellenafrmVerInforme();
         else
             RellenafrmVerInformeSimple();
     });
-    connect(Picture2_, &ImagenPulsable::pulsada, this, &frmInformedeResultados::MuestraCaracteristicas);
-    connect(Picture3_, &ImagenPulsable::pulsada, this, &frmInformedeResultados::MuestraFicha);
-    connect(imgAnexoBandas_, &ImagenPulsable::pulsada, this, &frmInformedeResultados::MuestraBandas);
+    connect(vistaCaracteristicas_, &ImagenPulsable::pulsada, this,
+            &frmInformedeResultados::MuestraCaracteristicas);
+    connect(vistaFicha_, &ImagenPulsable::pulsada, this, &frmInformedeResultados::MuestraFicha);
+    connect(vistaAnexoBandas_, &ImagenPulsable::pulsada, this, &frmInformedeResultados::MuestraBandas);
     connect(cmdInicial_, &QPushButton::clicked, this,
             [this] { marco_.EscucharReverberacion(marco_.Estado().Recinto.TiempoInicial); });
     connect(cmdFinal_, &QPushButton::clicked, this,
@@ -157,34 +144,192 @@ frmInformedeResultados::frmInformedeResultados(Marco& marco, QWidget* parent)
         if (alGuardar)
             alGuardar();
     });
-
-    // On a wider stage window the design stays together in the middle; the bands span the width.
-    lienzo_ = CentraDiseno(this, QSize(1016, 734));
-
-    // The programme's own badge, drawn whole at whatever size the window leaves for it.
-    imgSello_ = Control(new QLabel(this), "imgSello");
-    imgSello_->setAccessibleName(QStringLiteral("Distintivo de buenas prácticas acústicas"));
-    imgSello_->setScaledContents(true);
-    imgSello_->setPixmap(
-        CargaImagen(RutaAsset(marco_.Estado(), {"Imagenes", "SelloBuenasPracticas.png"}), QSize(80, 80)));
-    ColocaSello();
     Carga();
 }
 
-void frmInformedeResultados::ColocaSello() {
-    // Between the document panel and the bottom band; smaller when the stage window is shorter than the
-    // design (a 768-pixel display).
-    const int bandaInferior = height() - 36;
-    const int lado = std::clamp(bandaInferior - 593 - 12, 48, 80);
-    const int arriba = std::min(606, bandaInferior - 6 - lado);
-    const int izquierda = (lienzo_ ? lienzo_->x() : 0) + 920 - lado / 2;
-    imgSello_->setGeometry(izquierda, arriba, lado, lado);
+// The previews in a row, each above the caption of its page number in the printed document: the summary
+// page, the product's characteristics (only with a product), the data sheet, the octave-band annex.
+void frmInformedeResultados::ConstruyeVistas(QVBoxLayout* columna) {
+    pctContenedor_ = Control(new QWidget, "pctContenedor");
+    rejillaVistas_ = new QGridLayout(pctContenedor_);
+    rejillaVistas_->setContentsMargins(0, 0, 0, 0);
+    rejillaVistas_->setHorizontalSpacing(24);
+    rejillaVistas_->setVerticalSpacing(12);
+    const auto vista = [this](const char* nombre, int ancho) {
+        auto* imagen = Control(new ImagenPulsable(pctContenedor_), nombre);
+        imagen->setFixedSize(ancho, kAltoVista);
+        imagen->setScaledContents(true); // smaller on a short window, proportions kept
+        imagen->setToolTip(QStringLiteral("Vista ampliada."));
+        imagen->setCursor(Qt::PointingHandCursor);
+        return imagen;
+    };
+    vistaResumen_ = vista("Picture1", 224);
+    vistaCaracteristicas_ = vista("Picture2", 225);
+    vistaFicha_ = vista("Picture3", 225);
+    vistaAnexoBandas_ = vista("imgAnexoBandas", 225);
+    // The captions name the page in the printed order, so each stays in its column whichever preview
+    // stands above it.
+    const std::array<const char*, 4> nombres{"Label2", "Label3", "lblHojaCaracteristicas", "lblAnexoBandas"};
+    for (std::size_t i = 0; i < nombres.size(); ++i) {
+        auto* leyenda = Control(
+            new QLabel(QStringLiteral("Informe resumen de resultados (pág. %1)").arg(i + 1), pctContenedor_),
+            nombres[i]);
+        leyenda->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        rejillaVistas_->addWidget(leyenda, 1, static_cast<int>(i), Qt::AlignHCenter | Qt::AlignTop);
+        leyendas_[i] = leyenda;
+    }
+    auto* fila = new QHBoxLayout;
+    fila->addStretch();
+    fila->addWidget(pctContenedor_);
+    fila->addStretch();
+    columna->addLayout(fila);
+}
+
+// Under the previews: the sound panel on the left, the hint balloon in the middle, the document buttons'
+// panels on the right with the programme's badge below them.
+void frmInformedeResultados::ConstruyeParteInferior(QVBoxLayout* columna) {
+    auto* fila = new QHBoxLayout;
+    fila->setSpacing(16);
+    columna->addLayout(fila);
+
+    const auto panel = [](const char* nombre) {
+        auto* marco = Control(new QFrame, nombre);
+        marco->setStyleSheet(ConColores(QStringLiteral("QFrame#%1 { background: $panel; border: 1px solid "
+                                                       "$azulMedio; border-radius: 10px; }")
+                                            .arg(QLatin1String(nombre))));
+        return marco;
+    };
+    const auto boton = [](const char* nombre, const QString& texto, const QPixmap& icono) {
+        auto* b = Control(new QPushButton(texto), nombre);
+        b->setIcon(icono);
+        b->setMinimumWidth(217);
+        return b;
+    };
+
+    // The sound panel, its heading whole.
+    auto* sonido = panel("pnlSonido");
+    auto* capaSonido = new QVBoxLayout(sonido);
+    capaSonido->setContentsMargins(6, 6, 12, 10);
+    capaSonido->setSpacing(4);
+    lblcal1_ = Control(new QLabel, "lblcal1");
+    lblcal1_->setStyleSheet(ConColores(QStringLiteral("color: $azulOscuro; font-weight: bold;")));
+    capaSonido->addWidget(lblcal1_);
+    cmdInicial_ = boton("cmdInicial", QString(), IconoAltavoz());
+    cmdInicial_->setMinimumWidth(233);
+    cmdInicial_->setToolTip(
+        QStringLiteral("Escuche un ejemplo del tiempo de reverberación antes de aplicar Veltor® KAI."));
+    cmdFinal_ = boton("cmdFinal", QStringLiteral("Tiempo de reverberación final"), IconoAltavoz());
+    cmdFinal_->setMinimumWidth(233);
+    cmdFinal_->setToolTip(
+        QStringLiteral("Escuche un ejemplo del tiempo de reverberación después de aplicar Veltor® KAI."));
+    for (QPushButton* b : {cmdInicial_, cmdFinal_}) {
+        auto* sangria = new QHBoxLayout;
+        sangria->setContentsMargins(24, 0, 0, 0);
+        sangria->addWidget(b);
+        sangria->addStretch();
+        capaSonido->addLayout(sangria);
+    }
+    capaSonido->addStrut(310 - 18); // the panel at least as wide as the design, more for a wider heading
+    fila->addWidget(sonido, 0, Qt::AlignBottom);
+    panelSonido_ = sonido;
+    fila->addStretch();
+
+    // The information sign and the balloon with the hints.
+    auto* signo = Control(new QLabel, "imgInformacion");
+    signo->setPixmap(SignoInformacion(devicePixelRatioF()));
+    fila->addWidget(signo, 0, Qt::AlignTop);
+    auto* globo = Control(new QLabel, "imgGlobo");
+    globo->setFixedSize(263, kAltoGlobo);
+    globo->setPixmap(Globo(devicePixelRatioF()));
+    auto* capaGlobo = new QVBoxLayout(globo);
+    capaGlobo->setContentsMargins(16, 12, 14, 30);
+    capaGlobo->setSpacing(8);
+    const std::array<std::pair<const char*, QString>, 2> pistas{{
+        {"lblAtencion",
+         QStringLiteral(
+             "Puede examinar la vista previa del informe haciendo click en los recuadros superiores.")},
+        {"Label1",
+         QStringLiteral("Para imprimir el informe haga click en el botón \"Imprimir\" que aparece en la "
+                        "esquina inferior derecha.")},
+    }};
+    for (const auto& [nombre, texto] : pistas) {
+        auto* pista = Control(new QLabel(texto), nombre);
+        pista->setWordWrap(true);
+        capaGlobo->addWidget(pista);
+    }
+    capaGlobo->addStretch();
+    fila->addWidget(globo, 0, Qt::AlignTop);
+    fila->addStretch();
+
+    // One panel for each document button, the badge below them.
+    auto* documentos = new QVBoxLayout;
+    documentos->setSpacing(kSeparacionDocumentos);
+    documentos_ = documentos;
+    cmdGuardar_ = boton("cmdGuardar", QStringLiteral("Guardar con extensión *.docx"), IconoDocumento());
+    cmdImprimir_ = boton("cmdImprimir", QStringLiteral("Imprimir"), IconoImpresora());
+    cmdImprimir_->setToolTip(QStringLiteral("Imprimir el informe (3 pags.)"));
+    const std::array<std::pair<const char*, QPushButton*>, 2> documentoBotones{
+        {{"pnlGuardar", cmdGuardar_}, {"pnlImprimir", cmdImprimir_}}};
+    for (const auto& [nombre, b] : documentoBotones) {
+        auto* marco = panel(nombre);
+        auto* capa = new QHBoxLayout(marco);
+        capa->setContentsMargins(20, 14, 20, 14);
+        capa->addWidget(b);
+        documentos->addWidget(marco);
+        panelDocumento_ = marco;
+    }
+    // The programme's own badge, drawn whole.
+    imgSello_ = Control(new QLabel, "imgSello");
+    imgSello_->setAccessibleName(QStringLiteral("Distintivo de buenas prácticas acústicas"));
+    imgSello_->setScaledContents(true);
+    imgSello_->setFixedSize(kLadoSello, kLadoSello);
+    imgSello_->setPixmap(
+        CargaImagen(RutaAsset(marco_.Estado(), {"Imagenes", "SelloBuenasPracticas.png"}), QSize(80, 80)));
+    auto* capaSello = new QVBoxLayout;
+    capaSello->setSpacing(6);
+    capaSello->addLayout(documentos);
+    capaSello->addWidget(imgSello_, 0, Qt::AlignHCenter);
+    fila->addLayout(capaSello);
 }
 
 void frmInformedeResultados::resizeEvent(QResizeEvent* evento) {
     QWidget::resizeEvent(evento);
-    if (imgSello_)
-        ColocaSello();
+    if (panelDocumento_) // built
+        AjustaAlAlto();
+}
+
+// On a window shorter than the design, the document panels close up, the badge gets smaller and the
+// previews shrink with their proportions, so that everything fits between the bands without scrolling
+// down to 1024 × 600.
+void frmInformedeResultados::AjustaAlAlto() {
+    const int disponible = height() - 2 * kAltoBanda;
+    const QMargins margenes = columna_->contentsMargins();
+    const int fijo = margenes.top() + margenes.bottom() + 2 * columna_->spacing() +
+                     leyendas_[0]->sizeHint().height() + rejillaVistas_->verticalSpacing();
+    const int panel = panelDocumento_->sizeHint().height();
+    const int otros = std::max(kAltoGlobo, panelSonido_->sizeHint().height());
+    const auto inferior = [&](int separacion, int sello) {
+        return std::max(otros, 2 * panel + separacion + 6 + sello);
+    };
+    int separacion = kSeparacionDocumentos;
+    int sello = kLadoSello;
+    int alto = kAltoVista;
+    if (fijo + kAltoVista + inferior(separacion, sello) > disponible) {
+        separacion = 8;
+        sello = 48;
+        alto = std::clamp(disponible - fijo - inferior(separacion, sello), kAltoVistaMinimo, kAltoVista);
+    }
+    documentos_->setSpacing(separacion);
+    imgSello_->setFixedSize(sello, sello);
+    if (alto == vistaResumen_->height())
+        return;
+    for (ImagenPulsable* v : {vistaResumen_, vistaCaracteristicas_, vistaFicha_, vistaAnexoBandas_}) {
+        const int anchoDiseno = v == vistaResumen_ ? 224 : 225;
+        v->setFixedSize(qRound(anchoDiseno * alto / static_cast<double>(kAltoVista)), alto);
+    }
+    // The pictures scale with their previews; the annex is drawn again at its new size.
+    vistaAnexoBandas_->setPixmap(
+        MiniaturaAnexoBandas(BandasDelInforme(marco_.Estado()), vistaAnexoBandas_->size(), false));
 }
 
 void frmInformedeResultados::PonMiniatura(QLabel* vista, const char* archivo) {
@@ -194,44 +339,33 @@ void frmInformedeResultados::PonMiniatura(QLabel* vista, const char* archivo) {
 
 void frmInformedeResultados::Carga() {
     const Recinto& r = marco_.Estado().Recinto;
-    PonMiniatura(Picture1_, miniaturas::kInforme);
-    PonMiniatura(Picture3_, miniaturas::kFicha);
-    imgAnexoBandas_->setPixmap(
-        MiniaturaAnexoBandas(BandasDelInforme(marco_.Estado()), imgAnexoBandas_->size(), false));
-    int paginas = 0;
-    if (r.Cumple) { // three pages: summary page, data sheet, annex
-        pctContenedor_->move(160, 88);
-        Picture2_->hide();
-        Picture1_->move(0, 0);
-        Picture3_->move(248, 0);
-        imgAnexoBandas_->move(496, 0);
-        lblAnexoBandas_->hide();
-        paginas = 3;
-    } else { // four pages: summary page, characteristics, data sheet, annex
-        Picture1_->move(0, 0);
-        Picture2_->move(248, 0);
-        Picture3_->move(496, 0);
-        imgAnexoBandas_->move(744, 0);
-        pctContenedor_->move(24, 88);
-        Picture2_->show();
-        lblAnexoBandas_->show();
-        PonMiniatura(Picture2_, miniaturas::kCaracteristicas);
-        paginas = 4;
+    PonMiniatura(vistaResumen_, miniaturas::kInforme);
+    PonMiniatura(vistaFicha_, miniaturas::kFicha);
+    vistaAnexoBandas_->setPixmap(
+        MiniaturaAnexoBandas(BandasDelInforme(marco_.Estado()), vistaAnexoBandas_->size(), false));
+    // In the printed order; without a product there is no characteristics page.
+    std::vector<ImagenPulsable*> vistas{vistaResumen_, vistaFicha_, vistaAnexoBandas_};
+    if (!r.Cumple) {
+        vistas.insert(vistas.begin() + 1, vistaCaracteristicas_);
+        PonMiniatura(vistaCaracteristicas_, miniaturas::kCaracteristicas);
     }
-    lblHojaCaracteristicas_->show();
+    vistaCaracteristicas_->setVisible(!r.Cumple);
+    for (ImagenPulsable* v : {vistaResumen_, vistaCaracteristicas_, vistaFicha_, vistaAnexoBandas_})
+        rejillaVistas_->removeWidget(v);
+    for (std::size_t i = 0; i < vistas.size(); ++i)
+        rejillaVistas_->addWidget(vistas[i], 0, static_cast<int>(i), Qt::AlignHCenter);
+    leyendas_[3]->setVisible(!r.Cumple);
+    const auto paginas = static_cast<int>(vistas.size());
     cmdImprimir_->setToolTip(QStringLiteral("Imprimir el informe (%1 págs.)").arg(paginas));
     if (r.TiempoInicial != r.TiempoFinal) {
         cmdInicial_->setText(QStringLiteral("Tiempo de reverberación inicial"));
-        cmdInicial_->move(32, 555);
         cmdFinal_->show();
         lblcal1_->setText(QStringLiteral("¡Compare antes y después de aplicar Veltor® KAI!"));
     } else {
         cmdInicial_->setText(QStringLiteral("Escuchar"));
-        cmdInicial_->move(32, 568);
         cmdFinal_->hide();
         lblcal1_->setText(QStringLiteral("¡Escuche el tiempo de reverberación!"));
     }
-    lblcal1_->adjustSize();
     ActualizaDocumento();
 }
 
@@ -247,34 +381,34 @@ void frmInformedeResultados::ActualizaDocumento() {
 }
 
 void frmInformedeResultados::RellenafrmVerInforme() {
-    PonMiniatura(Picture1_, miniaturas::kInformeResaltado);
+    PonMiniatura(vistaResumen_, miniaturas::kInformeResaltado);
     frmVerInforme visor(marco_.Propietario());
     visor.Rellena(marco_.Estado());
-    visor.alCerrar = [this] { PonMiniatura(Picture1_, miniaturas::kInforme); };
+    visor.alCerrar = [this] { PonMiniatura(vistaResumen_, miniaturas::kInforme); };
     visor.exec();
 }
 
 void frmInformedeResultados::RellenafrmVerInformeSimple() {
-    PonMiniatura(Picture1_, miniaturas::kInformeResaltado);
+    PonMiniatura(vistaResumen_, miniaturas::kInformeResaltado);
     frmVerInformeSimple visor(marco_.Propietario());
     visor.Rellena(marco_.Estado());
-    visor.alCerrar = [this] { PonMiniatura(Picture1_, miniaturas::kInforme); };
+    visor.alCerrar = [this] { PonMiniatura(vistaResumen_, miniaturas::kInforme); };
     visor.exec();
 }
 
 void frmInformedeResultados::MuestraCaracteristicas() {
-    PonMiniatura(Picture2_, miniaturas::kCaracteristicasResaltada);
+    PonMiniatura(vistaCaracteristicas_, miniaturas::kCaracteristicasResaltada);
     frmVerCaracteristicas visor(marco_.Propietario());
     visor.CargaProducto(marco_.Estado(), marco_.Estado().Recinto.NumeroProducto);
     visor.mehanllamadodesdefrmInforme = true;
-    visor.alCerrar = [this] { PonMiniatura(Picture2_, miniaturas::kCaracteristicas); };
+    visor.alCerrar = [this] { PonMiniatura(vistaCaracteristicas_, miniaturas::kCaracteristicas); };
     visor.exec();
 }
 
 void frmInformedeResultados::MuestraFicha() {
-    PonMiniatura(Picture3_, miniaturas::kFichaResaltada);
+    PonMiniatura(vistaFicha_, miniaturas::kFichaResaltada);
     const EstadoPrograma& estado = marco_.Estado();
-    const auto restaura = [this] { PonMiniatura(Picture3_, miniaturas::kFicha); };
+    const auto restaura = [this] { PonMiniatura(vistaFicha_, miniaturas::kFicha); };
     if (estado.Recinto.MetodoGeneral) {
         frmVerFichaGeneral visor(marco_.Propietario(), estado);
         visor.Rellena(estado);
@@ -291,7 +425,7 @@ void frmInformedeResultados::MuestraFicha() {
 void frmInformedeResultados::MuestraBandas() {
     const BandasInforme bandas = BandasDelInforme(marco_.Estado());
     const auto miniatura = [this, bandas](bool resaltada) {
-        imgAnexoBandas_->setPixmap(MiniaturaAnexoBandas(bandas, imgAnexoBandas_->size(), resaltada));
+        vistaAnexoBandas_->setPixmap(MiniaturaAnexoBandas(bandas, vistaAnexoBandas_->size(), resaltada));
     };
     miniatura(true);
     VisorBandas visor(marco_.Propietario(), bandas);
@@ -315,45 +449,20 @@ void frmInformedeResultados::paintEvent(QPaintEvent* evento) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     // Patterned bands along the top and the bottom.
-    for (const int y : {0, height() - 36}) {
-        p.fillRect(QRect(0, y, width(), 36), kAzulOscuro);
+    for (const int y : {0, height() - kAltoBanda}) {
+        p.fillRect(QRect(0, y, width(), kAltoBanda), kAzulOscuro);
         p.setPen(QPen(kAzulMedio, 6));
         for (int x = -40; x < width() + 40; x += 22)
-            p.drawLine(x, y + 36, x + 36, y);
-        p.fillRect(QRect(0, y == 0 ? 34 : y, width(), 2), kNaranja);
+            p.drawLine(x, y + kAltoBanda, x + kAltoBanda, y);
+        p.fillRect(QRect(0, y == 0 ? kAltoBanda - 2 : y, width(), 2), kNaranja);
     }
-    p.setPen(Qt::white);
+    p.setPen(kBlanco);
     QFont marca(FamiliaInterfaz());
     marca.setPixelSize(15);
     marca.setBold(true);
     p.setFont(marca);
     p.drawText(QRect(16, 0, 400, 34), Qt::AlignVCenter | Qt::AlignLeft,
                QStringLiteral("Informe de resultados"));
-
-    // The rest belongs to the design, centred with its controls.
-    if (lienzo_)
-        p.translate(lienzo_->pos());
-
-    // Rounded frames behind the sound buttons and the document buttons.
-    p.setPen(QPen(kAzulMedio, 1));
-    p.setBrush(kPanel);
-    // The sound panel holds its heading whole, whatever the face in use.
-    const qreal anchoSonido = std::max(310.0, lblcal1_->geometry().right() + 8.0);
-    p.drawRoundedRect(QRectF(2.5, 528.5, anchoSonido, 92), 10, 10);
-    // One frame for each document button, each with its button in the middle.
-    p.drawRoundedRect(QRectF(752.5, 432.5, 260, 56), 10, 10);
-    p.drawRoundedRect(QRectF(752.5, 544.5, 260, 56), 10, 10);
-
-    // The information sign beside the hints.
-    p.setBrush(kAzulMedio);
-    p.setPen(Qt::NoPen);
-    p.drawEllipse(QRectF(340, 430, 26, 26));
-    p.setPen(Qt::white);
-    QFont letra(FamiliaInterfaz());
-    letra.setPixelSize(18);
-    letra.setBold(true);
-    p.setFont(letra);
-    p.drawText(QRectF(340, 430, 26, 26), Qt::AlignCenter, QStringLiteral("i"));
 }
 
 namespace {

@@ -4,11 +4,14 @@
 
 #include <QWidget>
 
+#include <array>
 #include <functional>
 #include <string>
 
+class QGridLayout;
 class QLabel;
 class QPushButton;
+class QVBoxLayout;
 
 namespace kai {
 
@@ -47,20 +50,23 @@ private:
     void Carga();
     void ActualizaDocumento();
     void PonMiniatura(QLabel* vista, const char* archivo);
-    void ColocaSello();
+    void ConstruyeVistas(QVBoxLayout* columna);
+    void ConstruyeParteInferior(QVBoxLayout* columna);
+    void AjustaAlAlto();
 
     Marco& marco_;
-    QWidget* lienzo_ = nullptr;  // the fixed design, centred on the screen
-    QLabel* imgSello_ = nullptr; // the badge of the good acoustic practice programme
-    QWidget* pctContenedor_ = nullptr;
-    ImagenPulsable* Picture1_ = nullptr;
-    ImagenPulsable* Picture2_ = nullptr;
-    ImagenPulsable* Picture3_ = nullptr;
-    ImagenPulsable* imgAnexoBandas_ = nullptr; // the octave-band annex, the document's last page
-    QLabel* Label2_ = nullptr;
-    QLabel* Label3_ = nullptr;
-    QLabel* lblHojaCaracteristicas_ = nullptr;
-    QLabel* lblAnexoBandas_ = nullptr;
+    QLabel* imgSello_ = nullptr;       // the badge of the good acoustic practice programme
+    QWidget* pctContenedor_ = nullptr; // the previews with their captions
+    QGridLayout* rejillaVistas_ = nullptr;
+    QVBoxLayout* columna_ = nullptr;    // the previews' row above the panels' row
+    QVBoxLayout* documentos_ = nullptr; // the document buttons' panels
+    QWidget* panelDocumento_ = nullptr;
+    QWidget* panelSonido_ = nullptr;
+    ImagenPulsable* vistaResumen_ = nullptr;
+    ImagenPulsable* vistaCaracteristicas_ = nullptr; // only with a product
+    ImagenPulsable* vistaFicha_ = nullptr;
+    ImagenPulsable* vistaAnexoBandas_ = nullptr; // the octave-band annex, the document's last page
+    std::array<QLabel*, 4> leyendas_{};          // the page-number captions, left to right
     QLabel* lblcal1_ = nullptr;
     QPushButton* cmdInicial_ = nullptr;
     QPushButton* cmdFinal_ = nullptr;

@@ -1,5 +1,7 @@
 #include "VisorHojaProducto.h"
 
+#include "screens/common/Paleta.h"
+
 #include "screens/common/Utilidades.h"
 
 #include <QCoreApplication>
@@ -29,7 +31,7 @@ VisorHojaProducto::VisorHojaProducto(const QString& rutaHoja, QWidget* propietar
     setFixedSize(kAncho, kAlto);
     setAutoFillBackground(true);
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, QColor(0xE8, 0xEE, 0xF6));
+    paleta.setColor(QPalette::Window, kPanel);
     setPalette(paleta);
 
     const QPixmap hoja = CargaImagen(rutaHoja, QSize(741, 616));

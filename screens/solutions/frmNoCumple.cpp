@@ -1,5 +1,7 @@
 #include "frmNoCumple.h"
 
+#include "screens/common/Paleta.h"
+
 #include "screens/common/Utilidades.h"
 
 #include <QLabel>
@@ -17,13 +19,13 @@ QPixmap ImagenAyuda() {
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
     g.setPen(Qt::NoPen);
-    g.setBrush(QColor(0x2F, 0x5D, 0x9B));
+    g.setBrush(kAzulMedio);
     g.drawEllipse(QRectF(2, 2, 36, 36));
     QFont f(FamiliaInterfaz());
     f.setPixelSize(24);
     f.setBold(true);
     g.setFont(f);
-    g.setPen(Qt::white);
+    g.setPen(kBlanco);
     g.drawText(QRectF(2, 2, 36, 36), Qt::AlignCenter, QStringLiteral("?"));
     return p;
 }
@@ -36,14 +38,14 @@ QPixmap ImagenAviso() {
     g.setRenderHint(QPainter::Antialiasing);
     QPolygonF triangulo;
     triangulo << QPointF(32, 3) << QPointF(61, 55) << QPointF(3, 55);
-    g.setPen(QPen(QColor(0x9A, 0x2A, 0x20), 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    g.setBrush(QColor(0xC0, 0x39, 0x2B));
+    g.setPen(QPen(kRojoBorde, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    g.setBrush(kRojo);
     g.drawPolygon(triangulo);
     QFont f(FamiliaInterfaz());
     f.setPixelSize(32);
     f.setBold(true);
     g.setFont(f);
-    g.setPen(Qt::white);
+    g.setPen(kBlanco);
     g.drawText(QRectF(3, 14, 58, 40), Qt::AlignCenter, QStringLiteral("!"));
     return p;
 }
@@ -61,7 +63,7 @@ frmNoCumple::frmNoCumple(Marco& marco, QWidget* propietario)
     setFixedSize(560, 380);
     setAutoFillBackground(true);
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
+    paleta.setColor(QPalette::Window, kBlanco);
     setPalette(paleta);
     QFont fuente(FamiliaInterfaz());
     fuente.setPixelSize(12);
@@ -77,29 +79,30 @@ frmNoCumple::frmNoCumple(Marco& marco, QWidget* propietario)
         return l;
     };
     auto* banda = etiqueta(QStringLiteral("imgBanda"), QString(), QRect(0, 0, 560, 8));
-    banda->setStyleSheet(QStringLiteral("background:#C0392B;"));
+    banda->setStyleSheet(ConColores(QStringLiteral("background:$rojo;")));
     auto* aviso = etiqueta(QStringLiteral("imgAviso"), QString(), QRect(20, 26, 64, 58));
     aviso->setPixmap(ImagenAviso());
-    auto* label4 = etiqueta(
+    auto* lblMotivo = etiqueta(
         QStringLiteral("Label4"),
         QStringLiteral("Veltor® KAI HR no ha podido encontrar en sus bases de datos de materiales un "
                        "revestimiento que cumpla las exigencias recogidas en el DB-HR dado que la "
                        "superficie útil disponible para acondicionar acústicamente el recinto es "
                        "insuficiente."),
         QRect(100, 22, 440, 86));
-    label4->setStyleSheet(QStringLiteral("color:#1F3A68; font-weight:bold;"));
+    lblMotivo->setStyleSheet(ConColores(QStringLiteral("color:$azulOscuro; font-weight:bold;")));
     auto* panel = etiqueta(QStringLiteral("imgPanel"), QString(), QRect(20, 118, 520, 128));
-    panel->setStyleSheet(QStringLiteral("background:#E8EEF6; border-radius:6px;"));
-    auto* label5 =
+    panel->setStyleSheet(ConColores(QStringLiteral("background:$panel; border-radius:6px;")));
+    auto* lblQueHacer =
         etiqueta(QStringLiteral("Label5"), QStringLiteral("¿Qué se puede hacer?"), QRect(36, 128, 490, 22));
-    label5->setStyleSheet(QStringLiteral("color:#E07B39; font-weight:bold; font-size:14px;"));
-    auto* label6 =
+    lblQueHacer->setStyleSheet(
+        ConColores(QStringLiteral("color:$naranja; font-weight:bold; font-size:14px;")));
+    auto* lblConsejo =
         etiqueta(QStringLiteral("Label6"),
                  QStringLiteral("Para resolver esta situación deberá replantear los revestimientos del "
                                 "recinto. Si tras el replanteo no fuera posible acondicionar acústicamente "
                                 "el recinto deberá realizar un estudio detallado del mismo."),
                  QRect(36, 154, 490, 84));
-    label6->setStyleSheet(QStringLiteral("color:#444B55;"));
+    lblConsejo->setStyleSheet(ConColores(QStringLiteral("color:$textoSecundario;")));
 
     auto boton = [this](const QString& nombre, const QString& texto, const QString& ayuda, QRect r) {
         auto* b = new QPushButton(texto, this);
@@ -113,18 +116,18 @@ frmNoCumple::frmNoCumple(Marco& marco, QWidget* propietario)
     auto* cmdCumplimiento =
         boton(QStringLiteral("cmdCumplimiento"), QStringLiteral("Replantear recinto"),
               QStringLiteral(" Pulse aquí para modificar el proyecto"), QRect(60, 264, 200, 36));
-    auto* command1 = boton(QStringLiteral("Command1"), QStringLiteral("Reiniciar programa"),
-                           QStringLiteral(" Pulse aquí para empezar de nuevo"), QRect(300, 264, 200, 36));
+    auto* cmdReiniciar = boton(QStringLiteral("Command1"), QStringLiteral("Reiniciar programa"),
+                               QStringLiteral(" Pulse aquí para empezar de nuevo"), QRect(300, 264, 200, 36));
     connect(cmdCumplimiento, &QPushButton::clicked, this, &frmNoCumple::Replantear);
-    connect(command1, &QPushButton::clicked, this, &frmNoCumple::Reiniciar);
+    connect(cmdReiniciar, &QPushButton::clicked, this, &frmNoCumple::Reiniciar);
 
-    auto* image10 = etiqueta(QStringLiteral("Image10"), QString(), QRect(20, 322, 40, 40));
-    image10->setPixmap(ImagenAyuda());
-    image10->setAccessibleName(QStringLiteral("Ayuda"));
-    auto* label7 = etiqueta(QStringLiteral("Label7"), QStringLiteral("Pulse aquí para ver la ayuda."),
-                            QRect(68, 322, 300, 40));
-    label7->setStyleSheet(QStringLiteral("color:#2F5D9B; text-decoration:underline;"));
-    for (QLabel* l : {image10, label7}) {
+    auto* imgAyuda = etiqueta(QStringLiteral("Image10"), QString(), QRect(20, 322, 40, 40));
+    imgAyuda->setPixmap(ImagenAyuda());
+    imgAyuda->setAccessibleName(QStringLiteral("Ayuda"));
+    auto* lblAyuda = etiqueta(QStringLiteral("Label7"), QStringLiteral("Pulse aquí para ver la ayuda."),
+                              QRect(68, 322, 300, 40));
+    lblAyuda->setStyleSheet(ConColores(QStringLiteral("color:$azulMedio; text-decoration:underline;")));
+    for (QLabel* l : {imgAyuda, lblAyuda}) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
     }

@@ -1,5 +1,7 @@
 #include "frmSolucionesProyecto.h"
 
+#include "screens/common/Paleta.h"
+
 #include "VisorHojaProducto.h"
 #include "frmNoCumple.h"
 
@@ -45,20 +47,22 @@ constexpr int kColumnaDerecha = 254;
 constexpr int kDesplazamientoPorProducto = 625;
 constexpr int kDesplazamientoMaximo = 27500;
 
-const QString kColorContinuar = QStringLiteral("rgb(182, 255, 0)");
-const QString kColorParpadeo = QStringLiteral("rgb(255, 255, 0)");
+const QString kColorContinuar = kVerdeLima.name(QColor::HexRgb).toUpper();
+const QString kColorParpadeo = kAmarilloAviso.name(QColor::HexRgb).toUpper();
 
 int Pixeles(double twips) {
     return static_cast<int>(std::lround(twips / kTwipsPorPixel));
 }
 
 QString EstiloContinuar(const QString& fondo) {
-    return QStringLiteral(
-               "QPushButton#cmdContinuar { background-color: %1; color: #1F3A68; font-weight: bold;"
-               " border: 1px solid #2F5D9B; border-radius: 4px; padding: 4px; }"
-               "QPushButton#cmdContinuar:disabled { background-color: #E3E6EA; color: #9AA3AE;"
-               " border-color: #C5CCD6; }")
-        .arg(fondo);
+    return ConColores(
+        QStringLiteral(
+            "QPushButton#cmdContinuar { background-color: %1; color: $azulOscuro; font-weight: bold;"
+            " border: 1px solid $azulMedio; border-radius: 4px; padding: 4px; }"
+            "QPushButton#cmdContinuar:disabled { background-color: $desactivadoFondoFuerte; color: "
+            "$grisLinea;"
+            " border-color: $desactivadoBordeFuerte; }")
+            .arg(fondo));
 }
 
 // The names of a list share one face: the largest, from 12 down to 10 pixels, at which every name fits
@@ -107,8 +111,8 @@ QPixmap Marcador() {
     p.fill(Qt::transparent);
     QPainter g(&p);
     g.setRenderHint(QPainter::Antialiasing);
-    g.setPen(QPen(QColor(0x80, 0x10, 0x10), 0.8));
-    g.setBrush(QColor(0xE0, 0x1B, 0x1B));
+    g.setPen(QPen(kRojoVivoBorde, 0.8));
+    g.setBrush(kRojoVivo);
     g.drawEllipse(QRectF(0.5, 0.5, 6, 8));
     return p;
 }
@@ -164,7 +168,7 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
     setFont(fuente);
     setAutoFillBackground(true);
     QPalette paleta = palette();
-    paleta.setColor(QPalette::Window, Qt::white);
+    paleta.setColor(QPalette::Window, kBlanco);
     setPalette(paleta);
     setMinimumSize(1004, 648);
 
@@ -180,9 +184,11 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
     // Heading banner.
     auto* cabecera = etiqueta(this, QStringLiteral("imgCabecera"), QString(), QRect(0, 0, 1004, 40));
     cabecera->setTextFormat(Qt::RichText);
-    cabecera->setText(QStringLiteral("<span style='color:#E07B39; font-weight:bold'>VELTOR® KAI</span>"
-                                     "&nbsp;&nbsp;<span style='color:white'>Selección del producto</span>"));
-    cabecera->setStyleSheet(QStringLiteral("background:#1F3A68; font-size:18px; padding-left:14px;"));
+    cabecera->setText(
+        ConColores(QStringLiteral("<span style='color:$naranja; font-weight:bold'>VELTOR® KAI</span>"
+                                  "&nbsp;&nbsp;<span style='color:$blanco'>Selección del producto</span>")));
+    cabecera->setStyleSheet(
+        ConColores(QStringLiteral("background:$azulOscuro; font-size:18px; padding-left:14px;")));
 
     // The list: three pages under a fixed heading, moved by the scroll bar.
     pnlLista_ = new QWidget(this);
@@ -190,7 +196,7 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
     pnlLista_->setGeometry(12, 48, 500, 400);
     pnlLista_->setAutoFillBackground(true);
     QPalette pl = pnlLista_->palette();
-    pl.setColor(QPalette::Window, QColor(0xF7, 0xF9, 0xFC));
+    pl.setColor(QPalette::Window, kFondoClaro);
     pnlLista_->setPalette(pl);
     pnlLista_->installEventFilter(this);
     const QPixmap normal = CargaImagen(
@@ -226,16 +232,16 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
         r.optEleccion->setGeometry(x + 12, y + 8, 222, 22);
         r.optEleccion->setAutoExclusive(false);
         r.optEleccion->setFont(negrita);
-        r.optEleccion->setStyleSheet(QStringLiteral("color:#1F3A68;"));
+        r.optEleccion->setStyleSheet(ConColores(QStringLiteral("color:$azulOscuro;")));
         r.lblTipo = etiqueta(pagina, Indice("lblTipo", i), QString(), QRect(x + 16, y + 31, 212, 30));
         r.lblTipo->setFont(pequena);
         r.lblTipo->setWordWrap(true);
         r.lblTipo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        r.lblTipo->setStyleSheet(QStringLiteral("color:#444B55;"));
+        r.lblTipo->setStyleSheet(ConColores(QStringLiteral("color:$textoSecundario;")));
         r.lblTiempoRev =
             etiqueta(pagina, Indice("lblTiempoRev", i), QString(), QRect(x + 16, y + 62, 212, 18));
         r.lblTiempoRev->setFont(negrita);
-        r.lblTiempoRev->setStyleSheet(QStringLiteral("color:#2E8B57;"));
+        r.lblTiempoRev->setStyleSheet(ConColores(QStringLiteral("color:$verde;")));
         r.txtSuperficie = new QLineEdit(pagina);
         r.txtSuperficie->setObjectName(Indice("txtSuperficie", i));
         r.txtSuperficie->setAccessibleName(r.txtSuperficie->objectName());
@@ -268,20 +274,21 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
     auto* cabeceraLista =
         etiqueta(pnlLista_, QStringLiteral("imgCabeceraLista"), QString(), QRect(0, 0, 500, 44));
     cabeceraLista->setTextFormat(Qt::RichText);
-    cabeceraLista->setText(
-        QStringLiteral("<b style='color:#1F3A68'>Productos Veltor® KAI que cumplen</b><br>"
-                       "<span style='color:#444B55'>de menor a mayor superficie necesaria</span>"));
-    cabeceraLista->setStyleSheet(QStringLiteral("background:#E8EEF6; border-bottom:2px solid #E07B39;"
-                                                " padding-left:10px; font-size:12px;"));
+    cabeceraLista->setText(ConColores(
+        QStringLiteral("<b style='color:$azulOscuro'>Productos Veltor® KAI que cumplen</b><br>"
+                       "<span style='color:$textoSecundario'>de menor a mayor superficie necesaria</span>")));
+    cabeceraLista->setStyleSheet(
+        ConColores(QStringLiteral("background:$panel; border-bottom:2px solid $naranja;"
+                                  " padding-left:10px; font-size:12px;")));
     cabeceraLista->raise();
 
-    VScroll1_ = new QScrollBar(Qt::Vertical, this);
-    VScroll1_->setObjectName(QStringLiteral("VScroll1"));
-    VScroll1_->setAccessibleName(QStringLiteral("VScroll1"));
-    VScroll1_->setGeometry(514, 48, 17, 400);
-    VScroll1_->setSingleStep(kFilaTwips);
-    VScroll1_->setPageStep(3 * kFilaTwips);
-    connect(VScroll1_, &QScrollBar::valueChanged, this, &frmSolucionesProyecto::Desplaza);
+    barraLista_ = new QScrollBar(Qt::Vertical, this);
+    barraLista_->setObjectName(QStringLiteral("VScroll1"));
+    barraLista_->setAccessibleName(QStringLiteral("VScroll1"));
+    barraLista_->setGeometry(514, 48, 17, 400);
+    barraLista_->setSingleStep(kFilaTwips);
+    barraLista_->setPageStep(3 * kFilaTwips);
+    connect(barraLista_, &QScrollBar::valueChanged, this, &frmSolucionesProyecto::Desplaza);
 
     auto* label1 =
         etiqueta(this, QStringLiteral("Label1"),
@@ -290,16 +297,16 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
                                 "techo se ha instalado placa Veltor® N 15 mm."),
                  QRect(12, 454, 519, 52));
     label1->setWordWrap(true);
-    label1->setStyleSheet(QStringLiteral("color:#444B55;"));
+    label1->setStyleSheet(ConColores(QStringLiteral("color:$textoSecundario;")));
 
     // Sounds and continue.
     auto* marcoSonido = etiqueta(this, QStringLiteral("imgPanelSonido"), QString(), QRect(12, 510, 519, 72));
-    marcoSonido->setStyleSheet(QStringLiteral("background:#E8EEF6; border-radius:6px;"));
+    marcoSonido->setStyleSheet(ConColores(QStringLiteral("background:$panel; border-radius:6px;")));
     auto* lblcal1 =
         etiqueta(this, QStringLiteral("lblcal1"),
                  QStringLiteral("¡Compare antes y después de aplicar Veltor® KAI!"), QRect(22, 514, 500, 20));
     lblcal1->setFont(negrita);
-    lblcal1->setStyleSheet(QStringLiteral("color:#1F3A68;"));
+    lblcal1->setStyleSheet(ConColores(QStringLiteral("color:$azulOscuro;")));
     auto boton = [this](const QString& nombre, const QString& texto, const QString& ayuda, QRect r) {
         auto* b = new QPushButton(texto, this);
         b->setObjectName(nombre);
@@ -334,12 +341,12 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
     fraGrafica_->setGeometry(540, 48, 460, 420);
     fraGrafica_->setAutoFillBackground(true);
     QPalette pg = fraGrafica_->palette();
-    pg.setColor(QPalette::Window, QColor(0xE8, 0xEE, 0xF6));
+    pg.setColor(QPalette::Window, kPanel);
     fraGrafica_->setPalette(pg);
     auto* marca = etiqueta(fraGrafica_, QStringLiteral("imgMarcaGrafica"), QStringLiteral("VELTOR® KAI"),
                            QRect(0, 0, 460, 420));
     marca->setAlignment(Qt::AlignCenter);
-    marca->setStyleSheet(QStringLiteral("color:#C9D4E4; font-size:34px; font-weight:bold;"));
+    marca->setStyleSheet(ConColores(QStringLiteral("color:$marcaAgua; font-size:34px; font-weight:bold;")));
     imgGrafica_ = etiqueta(fraGrafica_, QStringLiteral("imgGrafica"), QString(), QRect(0, 0, 460, 420));
     imgGrafica_->setPixmap(CargaImagen(
         RutaAsset(marco_.Estado(), {"Imagenes", "Seleccion", "GraficaReverberacion.png"}), QSize(460, 420)));
@@ -354,14 +361,14 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
         "producto bajo el puntero. El DB-HR exige el valor medio de 500, 1000 y 2000 Hz (bandas "
         "sombreadas)."));
     graficaBandas_->hide();
-    Shape2_ = etiqueta(fraGrafica_, QStringLiteral("Shape2"), QString(), QRect(0, 0, 7, 9));
-    Shape2_->setPixmap(Marcador());
-    Shape2_->hide();
+    marcadorRecinto_ = etiqueta(fraGrafica_, QStringLiteral("Shape2"), QString(), QRect(0, 0, 7, 9));
+    marcadorRecinto_->setPixmap(Marcador());
+    marcadorRecinto_->hide();
 
     // The product's pictures.
     auto* panelImagenes =
         etiqueta(this, QStringLiteral("imgPanelImagenes"), QString(), QRect(540, 474, 460, 166));
-    panelImagenes->setStyleSheet(QStringLiteral("background:#E8EEF6; border-radius:6px;"));
+    panelImagenes->setStyleSheet(ConColores(QStringLiteral("background:$panel; border-radius:6px;")));
     pctConfiguracion_ =
         etiqueta(this, QStringLiteral("pctConfiguracion"), QString(), QRect(556, 487, 200, 140));
     pctDistribucion_ =
@@ -374,22 +381,22 @@ void frmSolucionesProyecto::ConstruyeInterfaz() {
     // On a wider stage window the design stays together in the middle, under a full-width heading.
     CentraDiseno(this, QSize(1004, 648), {cabecera});
 
-    Timer1_ = new QTimer(this);
-    Timer1_->setObjectName(QStringLiteral("Timer1"));
-    Timer1_->setInterval(1);
-    Timer1_->setSingleShot(true);
-    connect(Timer1_, &QTimer::timeout, this, &frmSolucionesProyecto::ComprobacionDiferida);
-    Timerparpadear_ = new QTimer(this);
-    Timerparpadear_->setObjectName(QStringLiteral("Timerparpadear"));
-    Timerparpadear_->setInterval(600);
-    connect(Timerparpadear_, &QTimer::timeout, this, &frmSolucionesProyecto::Parpadea);
+    temporizadorComprobacion_ = new QTimer(this);
+    temporizadorComprobacion_->setObjectName(QStringLiteral("Timer1"));
+    temporizadorComprobacion_->setInterval(1);
+    temporizadorComprobacion_->setSingleShot(true);
+    connect(temporizadorComprobacion_, &QTimer::timeout, this, &frmSolucionesProyecto::ComprobacionDiferida);
+    temporizadorParpadeo_ = new QTimer(this);
+    temporizadorParpadeo_->setObjectName(QStringLiteral("Timerparpadear"));
+    temporizadorParpadeo_->setInterval(600);
+    connect(temporizadorParpadeo_, &QTimer::timeout, this, &frmSolucionesProyecto::Parpadea);
 }
 
 void frmSolucionesProyecto::Carga() {
     EstadoPrograma& estado = marco_.Estado();
     busqueda_ = BuscaSinBloquear(estado, marco_.Propietario());
     const int n = busqueda_.error.empty() ? busqueda_.NumSoluciones : 0;
-    VScroll1_->setRange(0, std::min(kDesplazamientoPorProducto * n, kDesplazamientoMaximo));
+    barraLista_->setRange(0, std::min(kDesplazamientoPorProducto * n, kDesplazamientoMaximo));
     QStringList nombres;
     for (int i = 0; i < n; ++i)
         nombres << aQ(ProductoDe(i).Nombre);
@@ -428,7 +435,7 @@ void frmSolucionesProyecto::Carga() {
         graficaBandas_->setGeometry(126, 126, 306, 150);
     } else {
         imgGrafica_->hide();
-        Shape2_->hide();
+        marcadorRecinto_->hide();
         graficaBandas_->setGeometry(16, 40, 428, 340);
     }
     if (n > 0)
@@ -446,19 +453,19 @@ void frmSolucionesProyecto::MuestraBandas(int ranura) {
     datos.titulo = QStringLiteral("Por bandas de octava: ") + aQ(ProductoDe(ranura).Nombre);
     graficaBandas_->Muestra(datos);
     graficaBandas_->show();
-    Shape2_->raise();
+    marcadorRecinto_->raise();
 }
 
 void frmSolucionesProyecto::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
     if (!comprobado_) {
         comprobado_ = true;
-        Timer1_->start();
+        temporizadorComprobacion_->start();
     }
 }
 
 void frmSolucionesProyecto::ComprobacionDiferida() {
-    Timer1_->stop();
+    temporizadorComprobacion_->stop();
     Marco& marco = marco_;
     QWidget* propietario = marco.Propietario();
     QPointer<frmSolucionesProyecto> yo(this);
@@ -499,9 +506,9 @@ void frmSolucionesProyecto::DesplazaHasta(int ranura) {
     const int abajo = arriba + r.imgGrande->height();
     constexpr int kCabecera = 44;
     if (arriba < kCabecera)
-        VScroll1_->setValue(VScroll1_->value() - (kCabecera - arriba) * kTwipsPorPixel);
+        barraLista_->setValue(barraLista_->value() - (kCabecera - arriba) * kTwipsPorPixel);
     else if (abajo > pnlLista_->height())
-        VScroll1_->setValue(VScroll1_->value() + (abajo - pnlLista_->height()) * kTwipsPorPixel);
+        barraLista_->setValue(barraLista_->value() + (abajo - pnlLista_->height()) * kTwipsPorPixel);
 }
 
 const ProductoCatalogo& frmSolucionesProyecto::ProductoDe(int ranura) const {
@@ -522,7 +529,7 @@ int frmSolucionesProyecto::RanuraDe(QObject* objeto) const {
 bool frmSolucionesProyecto::eventFilter(QObject* objeto, QEvent* evento) {
     if (evento->type() == QEvent::Wheel && (objeto == pnlLista_ || objeto->parent() == pnlLista_ ||
                                             (objeto->parent() && objeto->parent()->parent() == pnlLista_))) {
-        QCoreApplication::sendEvent(VScroll1_, evento);
+        QCoreApplication::sendEvent(barraLista_, evento);
         return true;
     }
     if (evento->type() == QEvent::FocusIn) {
@@ -581,7 +588,7 @@ void frmSolucionesProyecto::Elige(int ranura) {
         r.imgPeke->setVisible(j != ranura);
         r.optEleccion->setChecked(j == ranura);
     }
-    Timerparpadear_->start();
+    temporizadorParpadeo_->start();
     MuestraImagenes(ranura);
     MuestraHoja(ranura, true);
 }
@@ -615,11 +622,11 @@ void frmSolucionesProyecto::TrasHoja(int ranura) {
         if (v > 0 && std::isfinite(v)) {
             const double izquierda = 1365.0 + 3025.0 * (std::log10(v) - std::log10(20.0));
             const double arriba = 5800.0 - 1600.0 * t;
-            Shape2_->move(Pixeles(izquierda), Pixeles(arriba));
-            Shape2_->raise();
-            Shape2_->show();
+            marcadorRecinto_->move(Pixeles(izquierda), Pixeles(arriba));
+            marcadorRecinto_->raise();
+            marcadorRecinto_->show();
         } else {
-            Shape2_->hide();
+            marcadorRecinto_->hide();
         }
     }
     cmdFinal_->setEnabled(true);
@@ -633,7 +640,7 @@ void frmSolucionesProyecto::Parpadea() {
 
 void frmSolucionesProyecto::Continuar() {
     ConfirmaSolucion(marco_.Estado());
-    Timerparpadear_->stop();
+    temporizadorParpadeo_->stop();
     marco_.PestanaActual(2, false);
     marco_.PestanaActual(3, true);
     marco_.PestanaHabilitada(3, true);
@@ -649,7 +656,7 @@ void frmSolucionesProyecto::Continuar() {
 }
 
 void frmSolucionesProyecto::closeEvent(QCloseEvent* evento) {
-    Timerparpadear_->stop();
+    temporizadorParpadeo_->stop();
     marco_.PestanaActual(2, false);
     QWidget::closeEvent(evento);
 }

@@ -75,18 +75,18 @@ private:
     std::array<Ranura, kRanuras> ranuras_{};
     std::array<QWidget*, 3> paginas_{};
     QWidget* pnlLista_ = nullptr;
-    QScrollBar* VScroll1_ = nullptr;
+    QScrollBar* barraLista_ = nullptr; // moves the list's pages; object name VScroll1
     QLabel* pctConfiguracion_ = nullptr;
     QLabel* pctDistribucion_ = nullptr;
     QWidget* fraGrafica_ = nullptr;
     QLabel* imgGrafica_ = nullptr;
     GraficaBandas* graficaBandas_ = nullptr;
-    QLabel* Shape2_ = nullptr;
+    QLabel* marcadorRecinto_ = nullptr; // the room on the graph; object name Shape2
     QPushButton* cmdInicial_ = nullptr;
     QPushButton* cmdFinal_ = nullptr;
     QPushButton* cmdContinuar_ = nullptr;
-    QTimer* Timer1_ = nullptr;
-    QTimer* Timerparpadear_ = nullptr;
+    QTimer* temporizadorComprobacion_ = nullptr; // the deferred check; object name Timer1
+    QTimer* temporizadorParpadeo_ = nullptr;
 };
 
 // Builds the selection screen for the main window's stage registration.

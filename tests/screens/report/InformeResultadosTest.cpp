@@ -15,7 +15,9 @@
 #include <QTest>
 #include <QTimer>
 
+#include <cstdlib>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 using namespace kai;
@@ -68,6 +70,30 @@ struct Montaje {
     QLabel* Vista(const char* nombre) { return Hijo<QLabel>(pantalla.get(), nombre); }
 };
 
+// Where a control stands in the screen's own coordinates.
+QRect EnPantalla(Montaje& m, const char* nombre) {
+    auto* control = Hijo<QWidget>(m.pantalla.get(), nombre);
+    return QRect(control->mapTo(m.pantalla.get(), QPoint(0, 0)), control->size());
+}
+
+// The previews stand in one row, left to right in the printed order, all of them inside the window
+// and between the top and the bottom bands.
+void RevisaFilaDeVistas(Montaje& m, std::initializer_list<const char*> vistas) {
+    const QRect ventana = m.pantalla->rect().adjusted(0, 36, 0, -36);
+    int derechaAnterior = -1;
+    int arriba = -1;
+    for (const char* vista : vistas) {
+        const QRect lugar = EnPantalla(m, vista);
+        QVERIFY2(m.Vista(vista)->isVisible(), vista);
+        QVERIFY2(ventana.contains(lugar), vista);
+        QVERIFY2(lugar.left() > derechaAnterior, vista);
+        if (arriba >= 0)
+            QCOMPARE(lugar.top(), arriba);
+        arriba = lugar.top();
+        derechaAnterior = lugar.right();
+    }
+}
+
 // The visible caption that stands under a preview, within its width.
 QString Leyenda(Montaje& m, const char* vista) {
     const QRect lugar = m.Vista(vista)->geometry();
@@ -105,12 +131,8 @@ private slots:
 void InformeResultadosTest::ProyectoTratado_TresVistasYDosBotonesDeSonido() {
     Montaje m(prueba::ProyectoReal(kRuta, true));
     QVERIFY(!m.marco.estado.Recinto.Cumple);
-    QCOMPARE(Hijo<QWidget>(m.pantalla.get(), "pctContenedor")->pos(), QPoint(24, 88));
     // In the printed order: summary page, characteristics, data sheet, octave-band annex.
-    QCOMPARE(m.Vista("Picture1")->pos(), QPoint(0, 0));
-    QCOMPARE(m.Vista("Picture2")->pos(), QPoint(248, 0));
-    QCOMPARE(m.Vista("Picture3")->pos(), QPoint(496, 0));
-    QCOMPARE(m.Vista("imgAnexoBandas")->pos(), QPoint(744, 0));
+    RevisaFilaDeVistas(m, {"Picture1", "Picture2", "Picture3", "imgAnexoBandas"});
     QCOMPARE(Leyenda(m, "Picture1"), QStringLiteral("Informe resumen de resultados (pág. 1)"));
     QCOMPARE(Leyenda(m, "Picture2"), QStringLiteral("Informe resumen de resultados (pág. 2)"));
     QCOMPARE(Leyenda(m, "Picture3"), QStringLiteral("Informe resumen de resultados (pág. 3)"));
@@ -127,8 +149,22 @@ void InformeResultadosTest::ProyectoTratado_TresVistasYDosBotonesDeSonido() {
 
     auto* inicial = Hijo<QPushButton>(m.pantalla.get(), "cmdInicial");
     QCOMPARE(inicial->text(), QStringLiteral("Tiempo de reverberación inicial"));
-    QCOMPARE(inicial->pos(), QPoint(32, 555));
     QVERIFY(Hijo<QPushButton>(m.pantalla.get(), "cmdFinal")->isVisible());
+    // The sound panel: its heading, then the two buttons one under the other, all within the panel.
+    const QRect panel = EnPantalla(m, "pnlSonido");
+    QVERIFY(panel.contains(EnPantalla(m, "lblcal1")));
+    QVERIFY(panel.contains(EnPantalla(m, "cmdInicial")));
+    QVERIFY(panel.contains(EnPantalla(m, "cmdFinal")));
+    QVERIFY(EnPantalla(m, "cmdInicial").top() > EnPantalla(m, "lblcal1").bottom());
+    QVERIFY(EnPantalla(m, "cmdFinal").top() > EnPantalla(m, "cmdInicial").bottom());
+    // The panel on the left under the previews, the hints in the middle, the documents on the right.
+    QVERIFY(panel.top() > EnPantalla(m, "Picture1").bottom());
+    QVERIFY(panel.right() < EnPantalla(m, "imgGlobo").left());
+    QVERIFY(EnPantalla(m, "imgGlobo").right() < EnPantalla(m, "pnlGuardar").left());
+    QVERIFY(EnPantalla(m, "imgGlobo").contains(EnPantalla(m, "lblAtencion")));
+    QVERIFY(EnPantalla(m, "pnlGuardar").contains(EnPantalla(m, "cmdGuardar")));
+    QVERIFY(EnPantalla(m, "pnlImprimir").contains(EnPantalla(m, "cmdImprimir")));
+    QVERIFY(EnPantalla(m, "pnlImprimir").top() > EnPantalla(m, "pnlGuardar").bottom());
     QCOMPARE(Hijo<QLabel>(m.pantalla.get(), "lblcal1")->text(),
              QStringLiteral("¡Compare antes y después de aplicar Veltor® KAI!"));
     if (const QString carpeta = qEnvironmentVariable("KAI_CAPTURAS"); !carpeta.isEmpty()) {
@@ -140,11 +176,13 @@ void InformeResultadosTest::ProyectoTratado_TresVistasYDosBotonesDeSonido() {
 void InformeResultadosTest::RecintoQueCumple_DosVistasYUnSoloBotonEscuchar() {
     Montaje m(prueba::ProyectoReal(kRuta, false));
     QVERIFY(m.marco.estado.Recinto.Cumple);
-    QCOMPARE(Hijo<QWidget>(m.pantalla.get(), "pctContenedor")->pos(), QPoint(160, 88));
     // The summary page is page 1 of the printed document, the data sheet page 2, the annex page 3.
-    QCOMPARE(m.Vista("Picture1")->pos(), QPoint(0, 0));
-    QCOMPARE(m.Vista("Picture3")->pos(), QPoint(248, 0));
-    QCOMPARE(m.Vista("imgAnexoBandas")->pos(), QPoint(496, 0));
+    RevisaFilaDeVistas(m, {"Picture1", "Picture3", "imgAnexoBandas"});
+    // The shorter row stays in the middle of the window.
+    const int izquierda = EnPantalla(m, "Picture1").left();
+    const int derecha = m.pantalla->width() - 1 - EnPantalla(m, "imgAnexoBandas").right();
+    QVERIFY2(std::abs(izquierda - derecha) <= 2,
+             qPrintable(QStringLiteral("%1 %2").arg(izquierda).arg(derecha)));
     QCOMPARE(Leyenda(m, "Picture1"), QStringLiteral("Informe resumen de resultados (pág. 1)"));
     QCOMPARE(Leyenda(m, "Picture3"), QStringLiteral("Informe resumen de resultados (pág. 2)"));
     QCOMPARE(Leyenda(m, "imgAnexoBandas"), QStringLiteral("Informe resumen de resultados (pág. 3)"));
@@ -155,7 +193,7 @@ void InformeResultadosTest::RecintoQueCumple_DosVistasYUnSoloBotonEscuchar() {
 
     auto* inicial = Hijo<QPushButton>(m.pantalla.get(), "cmdInicial");
     QCOMPARE(inicial->text(), QStringLiteral("Escuchar"));
-    QCOMPARE(inicial->pos(), QPoint(32, 568));
+    QVERIFY(EnPantalla(m, "pnlSonido").contains(EnPantalla(m, "cmdInicial")));
     QCOMPARE(inicial->toolTip(),
              QStringLiteral("Escuche un ejemplo del tiempo de reverberación antes de aplicar Veltor® KAI."));
     QVERIFY(!Hijo<QPushButton>(m.pantalla.get(), "cmdFinal")->isVisible());
@@ -429,10 +467,10 @@ void InformeResultadosTest::Sello_EnteroEntreElPanelYLaBandaInferior() {
         // the colour of half-transparent pixels.
         constexpr auto kFormato = QImage::Format_ARGB32_Premultiplied;
         QCOMPARE(sello->pixmap().toImage().convertToFormat(kFormato), original.convertToFormat(kFormato));
-        const QRect lugar = sello->geometry();
+        const QRect lugar = EnPantalla(m, "imgSello");
         QCOMPARE(lugar.width(), lugar.height());
         QVERIFY2(lugar.width() >= 48, qPrintable(QString::number(lugar.width())));
-        QVERIFY(lugar.top() >= 593);
+        QVERIFY(lugar.top() > EnPantalla(m, "pnlImprimir").bottom());
         QVERIFY(lugar.bottom() < tamano.height() - 36);
         QVERIFY(m.pantalla->rect().contains(lugar));
     }

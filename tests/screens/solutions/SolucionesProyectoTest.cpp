@@ -310,8 +310,8 @@ private slots:
             QVERIFY(QMetaObject::invokeMethod(parpadeo, "timeout"));
             colores << continuar->property("colorFondo").toString();
         }
-        QCOMPARE(colores, (QStringList{QStringLiteral("rgb(182, 255, 0)"), QStringLiteral("rgb(255, 255, 0)"),
-                                       QStringLiteral("rgb(182, 255, 0)")}));
+        QCOMPARE(colores, (QStringList{QStringLiteral("#B6FF00"), QStringLiteral("#FFFF00"),
+                                       QStringLiteral("#B6FF00")}));
 
         // The picked slot again: only its sheet.
         const auto antes = marco.estado;
