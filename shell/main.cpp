@@ -1,4 +1,5 @@
 #include "Arranque.h"
+#include "LineaOrdenes.h"
 #include "MDIFORM1.h"
 #include "Pantallas.h"
 
@@ -6,10 +7,17 @@
 #include <QDir>
 #include <QLocale>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -38,6 +46,17 @@ bool HayPantalla() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A command works without any window: no Qt application is made, so no display is needed.
+    const std::vector<std::string> argumentos(argv + std::min(argc, 1), argv + argc);
+    if (kai::EsLineaOrdenes(argumentos)) {
+#ifndef _WIN32
+        const bool terminal = isatty(STDERR_FILENO) != 0;
+#else
+        const bool terminal = false;
+#endif
+        return kai::EjecutaLineaOrdenes(argumentos, kai::CarpetaDelPrograma(argv[0]),
+                                        {std::cout, std::cerr, terminal});
+    }
     if (!HayPantalla()) {
         std::fputs("KAI HR necesita una pantalla gráfica y no hay ninguna disponible (DISPLAY vacío o sin "
                    "servidor); "

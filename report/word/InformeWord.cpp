@@ -3,6 +3,7 @@
 #include "model/Rutas.h"
 #include "report/FichaJustificativa.h"
 #include "report/PaginasInforme.h"
+#include "report/word/ConversionPdf.h"
 #include "report/word/DocumentoWord.h"
 
 #include <filesystem>
@@ -122,9 +123,32 @@ ResultadoInforme ImprimeInforme(const std::string& rutaPrograma, const std::stri
     return r;
 }
 
+ResultadoInforme EscribeInformePdf(const std::string& rutaPrograma, const DatosInformeWord& datos,
+                                   const std::string& destino) {
+    const std::string prefijo = "No se puede guardar el informe en PDF: ";
+    if (BuscaPrograma("soffice").empty())
+        return Falla(prefijo +
+                     "LibreOffice no está instalado. Guarde el informe como documento de Word (.docx).");
+    std::error_code ec;
+    std::mt19937_64 azar{std::random_device{}()};
+    const fs::path documento =
+        fs::temp_directory_path(ec) / ("kai-hr-informe-" + std::to_string(azar()) + ".docx");
+    ResultadoInforme r = EscribeInforme(rutaPrograma, datos, TextoDe(documento));
+    if (!r.correcto)
+        return r;
+    const std::string motivo = ConvierteEnPdf(TextoDe(documento), destino);
+    fs::remove(documento, ec);
+    if (!motivo.empty()) {
+        r.correcto = false;
+        r.error = prefijo + motivo;
+    }
+    return r;
+}
+
 ResultadoInforme GuardaInforme(const std::string& rutaPrograma, const std::string& destino,
                                const DatosInformeWord& datos, AccionesDocumento& acciones) {
-    ResultadoInforme r = EscribeInforme(rutaPrograma, datos, destino);
+    ResultadoInforme r = EsRutaPdf(destino) ? EscribeInformePdf(rutaPrograma, datos, destino)
+                                            : EscribeInforme(rutaPrograma, datos, destino);
     if (!r.correcto)
         return r;
     const std::string fallo = acciones.Muestra(destino);
