@@ -5,6 +5,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QStandardPaths>
 #include <QTemporaryFile>
 #include <QUrl>
@@ -65,12 +66,27 @@ QString CarpetaInformes(const QString& rutaPrograma) {
 }
 
 QString DialogoGuardarEstandar(QWidget* dueno, const QString& carpeta, const QString& nombre) {
-    QFileDialog dialogo(dueno, QStringLiteral("Guardar como..."), QDir(carpeta).filePath(nombre),
-                        QStringLiteral("Documento de Word (*.docx)"));
+    const QString word = QStringLiteral("Documento de Word (*.docx)");
+    const QString pdf = QStringLiteral("PDF (*.pdf)");
+    QFileDialog dialogo(dueno, QStringLiteral("Guardar como..."), QDir(carpeta).filePath(nombre));
     dialogo.setObjectName(QStringLiteral("CommonDialog1"));
+    dialogo.setNameFilters({word, pdf});
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setDefaultSuffix(QStringLiteral("docx"));
+    // The kind of file chosen gives the suffix, also of the name already in the box.
+    QObject::connect(
+        &dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo, pdf](const QString& filtro) {
+            const QString sufijo = filtro == pdf ? QStringLiteral("pdf") : QStringLiteral("docx");
+            dialogo.setDefaultSuffix(sufijo);
+            auto* caja = dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!caja)
+                return;
+            const QString texto = caja->text();
+            for (const QString& otro : {QStringLiteral(".docx"), QStringLiteral(".pdf")})
+                if (texto.endsWith(otro, Qt::CaseInsensitive))
+                    caja->setText(texto.left(texto.size() - otro.size()) + QLatin1Char('.') + sufijo);
+        });
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
     return dialogo.selectedFiles().constFirst();
