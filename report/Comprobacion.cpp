@@ -269,7 +269,7 @@ namespace {
 std::string Candidatos(const std::vector<SolucionComprobada>& soluciones) {
     if (soluciones.empty())
         return " Ningún producto del catálogo lo hace cumplir.";
-    std::string t = " Productos que lo hacen cumplir:";
+    std::string t = "\nProductos que lo hacen cumplir:";
     for (const SolucionComprobada& s : soluciones)
         t += "\n  " + s.producto + " (" + FormatoR(s.superficie, 2) + " m2)";
     return t;
