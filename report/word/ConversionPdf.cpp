@@ -49,6 +49,7 @@ enum class FinPrograma { Hecho, Fallido, NoArranca, Agotado };
 // office itself as a child).
 FinPrograma EjecutaConLimite(const std::vector<std::string>& argumentos, std::chrono::seconds limite) {
     std::vector<char*> argv;
+    argv.reserve(argumentos.size() + 1);
     for (const std::string& a : argumentos)
         argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
