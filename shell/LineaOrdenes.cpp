@@ -5,6 +5,7 @@
 #include "report/word/ConversionPdf.h"
 #include "report/word/InformeWord.h"
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 
@@ -80,6 +81,7 @@ int Comprobar(const std::vector<std::string>& argumentos, const std::string& rut
     hechas.reserve(rutas.size());
     const bool progreso = c.erroresEnTerminal && rutas.size() > 1;
     bool lineaProgreso = false;
+    auto siguienteProgreso = std::chrono::steady_clock::now();
     auto borraProgreso = [&] {
         if (lineaProgreso)
             c.errores << "\r\033[K" << std::flush;
@@ -97,8 +99,11 @@ int Comprobar(const std::vector<std::string>& argumentos, const std::string& rut
             hechas.push_back(r);
         },
         [&](std::size_t n, std::size_t total) {
-            if (!progreso || n == total)
+            // A few times a second is enough to see it move.
+            const auto ahora = std::chrono::steady_clock::now();
+            if (!progreso || n == total || ahora < siguienteProgreso)
                 return;
+            siguienteProgreso = ahora + std::chrono::milliseconds(100);
             c.errores << "\r" << n << "/" << total << std::flush;
             lineaProgreso = true;
         });
