@@ -335,6 +335,12 @@ TEST_F(LineaOrdenes, NumbersAreTheShortestTextsOfTheCalculationsOwnValues) {
 
 TEST_F(LineaOrdenes, ExitStatusSaysWhetherEveryRoomCompliesAndEveryFileWasRead) {
     EXPECT_EQ(Ejecuta({"comprobar", "restaurante.kaihr"}, carpeta_).estado, 0);
+    // A display that is not there and a Qt platform that needs one: a command makes no window system
+    // connection at all, so neither matters.
+    EXPECT_EQ(Ejecuta({"comprobar", "restaurante.kaihr"}, carpeta_,
+                      {"PATH=/usr/bin:/bin", "DISPLAY=:97", "QT_QPA_PLATFORM=xcb"})
+                  .estado,
+              0);
     EXPECT_EQ(Ejecuta({"comprobar", "restaurante.kaihr", "aula-dura.kaihr"}, carpeta_).estado, 1);
     // A broken file among good ones: the others are still checked, in their order.
     const Ejecucion e = Ejecuta(
@@ -488,8 +494,13 @@ TEST_F(LineaOrdenes, TheReportDocumentReadsBackWithTheFigures) {
     ASSERT_EQ(Ejecuta({"informe", "aula-con-producto.kaihr", "-o", "propio.docx"}, carpeta_).estado, 0);
     EXPECT_NE(TextoDocumento(carpeta_ / "propio.docx").find(elegida.nombre), std::string::npos);
 
-    // A compliant room: the report without a product.
-    ASSERT_EQ(Ejecuta({"informe", "restaurante.kaihr", "-o", "restaurante.docx"}, carpeta_).estado, 0);
+    // A compliant room: the report without a product, also when one is named.
+    const Ejecucion cumple = Ejecuta(
+        {"informe", "restaurante.kaihr", "-o", "restaurante.docx", "--producto", elegida.nombre}, carpeta_);
+    ASSERT_EQ(cumple.estado, 0) << cumple.errores;
+    EXPECT_NE(cumple.errores.find("El recinto cumple sin tratamiento: el informe no lleva el producto"),
+              std::string::npos)
+        << cumple.errores;
     const std::string restaurante = TextoDocumento(carpeta_ / "restaurante.docx");
     EXPECT_NE(restaurante.find(
                   Numero(Sabine(240.0, 80.0 * kFibraSuspendida + 108.0 * kYesoLiso + 80.0 * kTerrazo), 2)),
