@@ -1,4 +1,5 @@
 #include "Arranque.h"
+#include "LineaOrdenes.h"
 #include "MDIFORM1.h"
 #include "Pantallas.h"
 
@@ -12,10 +13,17 @@
 #include <QLocale>
 #include <QStandardPaths>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 #include <string>
+#include <vector>
+
+#ifndef _WIN32
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -44,6 +52,18 @@ bool HayPantalla() {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    // A command works without any window: no Qt application is made, so no display is needed.
+    const std::vector<std::string> argumentos(argv + std::min(argc, 1), argv + argc);
+    if (kai::EsLineaOrdenes(argumentos)) {
+#ifndef _WIN32
+        const bool terminal = isatty(STDERR_FILENO) != 0;
+#else
+        const bool terminal = false;
+#endif
+        return kai::EjecutaLineaOrdenes(
+            argumentos, kai::CarpetaDatosPrograma(kai::CarpetaDelPrograma(argv[0]), KAI_DATOS_INSTALADOS),
+            {std::cout, std::cerr, terminal});
+    }
     if (!HayPantalla()) {
         std::fputs("KAI HR necesita una pantalla gráfica y no hay ninguna disponible (DISPLAY vacío o sin "
                    "servidor); "
@@ -69,10 +89,10 @@ int main(int argc, char* argv[]) {
     // `kai-hr proyecto.kaihr` (a double click in the file manager) opens the project. Its path is made
     // absolute now: the main window makes the program's folder the current directory.
     QString proyecto;
-    const QStringList argumentos = QCoreApplication::arguments();
-    for (qsizetype i = 1; i < argumentos.size() && proyecto.isEmpty(); ++i)
-        if (!argumentos.at(i).startsWith(QLatin1Char('-')))
-            proyecto = QFileInfo(argumentos.at(i)).absoluteFilePath();
+    const QStringList argumentosQt = QCoreApplication::arguments();
+    for (qsizetype i = 1; i < argumentosQt.size() && proyecto.isEmpty(); ++i)
+        if (!argumentosQt.at(i).startsWith(QLatin1Char('-')))
+            proyecto = QFileInfo(argumentosQt.at(i)).absoluteFilePath();
 
     const std::string carpetaPrograma =
         kai::CarpetaDatosPrograma(kai::deQ(QCoreApplication::applicationDirPath()), KAI_DATOS_INSTALADOS);

@@ -5,11 +5,13 @@
 #include "report/AnexoBandas.h"
 #include "report/FichaJustificativa.h"
 #include "report/PaginasInforme.h"
+#include "report/word/ConversionPdf.h"
 #include "report/word/DocumentoWord.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 #include <random>
 #include <system_error>
 
@@ -177,9 +179,50 @@ ResultadoInforme ImprimeInforme(const std::string& rutaPrograma, const std::stri
     return r;
 }
 
+namespace {
+
+// The report written as a document in the temporary folder, then turned into the PDF `destino`.
+ResultadoInforme
+EscribeInformePdfCon(const std::string& rutaPrograma, const DatosInformeWord& datos,
+                     const std::string& destino,
+                     const std::function<std::string(const std::string&, const std::string&)>& convierte) {
+    std::error_code ec;
+    std::mt19937_64 azar{std::random_device{}()};
+    const fs::path documento =
+        fs::temp_directory_path(ec) / ("kai-hr-informe-" + std::to_string(azar()) + ".docx");
+    ResultadoInforme r = EscribeInforme(rutaPrograma, datos, TextoDe(documento));
+    if (!r.correcto)
+        return r;
+    const std::string motivo = convierte(TextoDe(documento), destino);
+    fs::remove(documento, ec);
+    if (!motivo.empty()) {
+        r.correcto = false;
+        r.error = "No se puede guardar el informe en PDF: " + motivo;
+    }
+    return r;
+}
+
+} // namespace
+
+ResultadoInforme EscribeInformePdf(const std::string& rutaPrograma, const DatosInformeWord& datos,
+                                   const std::string& destino) {
+    if (BuscaPrograma("soffice").empty())
+        return Falla(std::string("No se puede guardar el informe en PDF: ") +
+                     AccionesDocumento::kSinLibreOfficePdf);
+    return EscribeInformePdfCon(
+        rutaPrograma, datos, destino,
+        [](const std::string& docx, const std::string& pdf) { return ConvierteEnPdf(docx, pdf); });
+}
+
 ResultadoInforme GuardaInforme(const std::string& rutaPrograma, const std::string& destino,
                                const DatosInformeWord& datos, AccionesDocumento& acciones) {
-    ResultadoInforme r = EscribeInforme(rutaPrograma, datos, destino);
+    ResultadoInforme r =
+        EsRutaPdf(destino)
+            ? EscribeInformePdfCon(rutaPrograma, datos, destino,
+                                   [&acciones](const std::string& docx, const std::string& pdf) {
+                                       return acciones.ConviertePdf(docx, pdf);
+                                   })
+            : EscribeInforme(rutaPrograma, datos, destino);
     if (!r.correcto)
         return r;
     const std::string fallo = acciones.Muestra(destino);

@@ -75,14 +75,21 @@ struct ResultadoInforme {
 ResultadoInforme EscribeInforme(const std::string& rutaPrograma, const DatosInformeWord& datos,
                                 const std::string& destino);
 
+// The same report as a PDF: the document written in the temporary folder and turned into `destino` by
+// LibreOffice (ConvierteEnPdf), which must be installed. A failure leaves any earlier file at `destino`
+// as it was.
+ResultadoInforme EscribeInformePdf(const std::string& rutaPrograma, const DatosInformeWord& datos,
+                                   const std::string& destino);
+
 // The print operation: writes the report as <carpetaInformes>/Informe_Veltor(r)_KAI HR.docx (creating the
 // folder when needed, overwriting the previous report) and prints it through `acciones`. The result's
 // error says why nothing was printed (and where the document is, when it was written).
 ResultadoInforme ImprimeInforme(const std::string& rutaPrograma, const std::string& carpetaInformes,
                                 const DatosInformeWord& datos, AccionesDocumento& acciones);
 
-// The save operation once the user has chosen `destino`: writes the report there and shows it with the
-// desktop's word processor. A failure to show it is a warning: the document is written.
+// The save operation once the user has chosen `destino`: writes the report there (a PDF when its name
+// ends in ".pdf") and shows it with the desktop's application for it. A failure to show it is a warning: the
+// document is written.
 ResultadoInforme GuardaInforme(const std::string& rutaPrograma, const std::string& destino,
                                const DatosInformeWord& datos, AccionesDocumento& acciones);
 

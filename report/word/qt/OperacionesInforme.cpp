@@ -8,6 +8,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QLineEdit>
 #include <QPrinterInfo>
 #include <QRandomGenerator>
 #include <QStandardPaths>
@@ -123,6 +124,29 @@ std::string AccionesEscritorioQt::Imprime(const std::string& ruta) {
     return {};
 }
 
+std::string AccionesEscritorioQt::ConviertePdf(const std::string& docx, const std::string& pdf) {
+    const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
+    if (soffice.isEmpty())
+        return kSinLibreOfficePdf;
+    EsperaProgramas espera(QStringLiteral("Guardando el informe en PDF..."), limite_);
+    return ConvierteEnPdf(U8(soffice), docx, pdf, [&espera](const std::vector<std::string>& argumentos) {
+        QStringList resto;
+        for (std::size_t i = 1; i < argumentos.size(); ++i)
+            resto << Q(argumentos[i]);
+        switch (espera.Ejecuta(Q(argumentos.front()), resto).fin) {
+        case SalidaPrograma::Fin::Terminado:
+            return FinPrograma::Hecho; // the conversion checks the PDF it leaves
+        case SalidaPrograma::Fin::NoArranca:
+            return FinPrograma::NoArranca;
+        case SalidaPrograma::Fin::TiempoAgotado:
+            return FinPrograma::Agotado;
+        case SalidaPrograma::Fin::Cancelado:
+            break;
+        }
+        return FinPrograma::Cancelado;
+    });
+}
+
 QString CarpetaInformes(const QString& rutaPrograma) {
     const QString alLado = QDir(rutaPrograma).filePath(QStringLiteral("Informes"));
     if (CarpetaEscribible(alLado))
@@ -132,13 +156,28 @@ QString CarpetaInformes(const QString& rutaPrograma) {
 }
 
 QString DialogoGuardarEstandar(QWidget* dueno, const QString& carpeta, const QString& nombre) {
-    QFileDialog dialogo(dueno, QStringLiteral("Guardar como..."), QDir(carpeta).filePath(nombre),
-                        QStringLiteral("Documento de Word (*.docx)"));
+    const QString word = QStringLiteral("Documento de Word (*.docx)");
+    const QString pdf = QStringLiteral("PDF (*.pdf)");
+    QFileDialog dialogo(dueno, QStringLiteral("Guardar como..."), QDir(carpeta).filePath(nombre));
     dialogo.setObjectName(QStringLiteral("CommonDialog1"));
+    dialogo.setNameFilters({word, pdf});
     dialogo.setAcceptMode(QFileDialog::AcceptSave);
     dialogo.setFileMode(QFileDialog::AnyFile);
     dialogo.setDefaultSuffix(QStringLiteral("docx"));
     DialogoArchivoEnEspanol(dialogo);
+    // The kind of file chosen gives the suffix, also of the name already in the box.
+    QObject::connect(
+        &dialogo, &QFileDialog::filterSelected, &dialogo, [&dialogo, pdf](const QString& filtro) {
+            const QString sufijo = filtro == pdf ? QStringLiteral("pdf") : QStringLiteral("docx");
+            dialogo.setDefaultSuffix(sufijo);
+            auto* caja = dialogo.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (!caja)
+                return;
+            const QString texto = caja->text();
+            for (const QString& otro : {QStringLiteral(".docx"), QStringLiteral(".pdf")})
+                if (texto.endsWith(otro, Qt::CaseInsensitive))
+                    caja->setText(texto.left(texto.size() - otro.size()) + QLatin1Char('.') + sufijo);
+        });
     if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty())
         return {};
     return dialogo.selectedFiles().constFirst();

@@ -30,6 +30,8 @@ public:
 
     std::string Muestra(const std::string& ruta) override;
     std::string Imprime(const std::string& ruta) override;
+    // LibreOffice under EsperaProgramas: the window stays live, with a busy window that can cancel.
+    std::string ConviertePdf(const std::string& docx, const std::string& pdf) override;
 
 private:
     std::chrono::milliseconds limite_;
@@ -42,7 +44,8 @@ QString CarpetaInformes(const QString& rutaPrograma);
 
 // The save dialog: takes the owner, the folder and the file name it proposes, and returns the chosen full
 // path, or an empty text when the user cancels. The default one is a QFileDialog titled "Guardar como...",
-// filter "Documento de Word (*.docx)", default suffix "docx", that asks before replacing a file.
+// filters "Documento de Word (*.docx)" and "PDF (*.pdf)", the suffix of the filter chosen ("docx" at
+// first), that asks before replacing a file.
 using DialogoGuardar = std::function<QString(QWidget* dueno, const QString& carpeta, const QString& nombre)>;
 QString DialogoGuardarEstandar(QWidget* dueno, const QString& carpeta, const QString& nombre);
 
@@ -65,9 +68,9 @@ public:
 
     // Writes <Informes>/Informe_Veltor(r)_KAI HR.docx and prints it on the default printer.
     ResultadoOperacion Imprime(const DatosInformeWord& datos);
-    // Asks for a file name (cancelling changes nothing), writes the report there and opens it with the
-    // desktop's word processor. The dialog starts in the folder of the last save, or the user's documents
-    // (CarpetaDocumentosUsuario).
+    // Asks for a file name (cancelling changes nothing), writes the report there (a PDF through LibreOffice
+    // when the name ends in ".pdf") and opens it with the desktop's application for it. The dialog starts in
+    // the folder of the last save, or the user's documents (CarpetaDocumentosUsuario).
     ResultadoOperacion Guarda(QWidget* dueno, const DatosInformeWord& datos);
 
 private:

@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPrinterInfo>
 #include <QProgressDialog>
 #include <QPushButton>
@@ -323,6 +324,36 @@ private slots:
         QCOMPARE(dialogo.carpetas.constLast(), raiz_.filePath(QStringLiteral("informes")));
     }
 
+    // A name ending in ".pdf": the report goes through LibreOffice and the PDF is opened; without
+    // LibreOffice nothing is written and the message says why, as printing does.
+    void saveAsPdfThroughLibreOffice() {
+        auto acciones = std::make_shared<AccionesPrueba>();
+        DialogoPrueba dialogo;
+        dialogo.respuesta = raiz_.filePath(QStringLiteral("informe.pdf"));
+        OperacionesInforme op(programa_, acciones, dialogo.Funcion());
+
+        const QByteArray path = qgetenv("PATH");
+        qputenv("PATH", "/nada");
+        ResultadoOperacion r = op.Guarda(nullptr, ConProducto(gif_));
+        qputenv("PATH", path);
+        QCOMPARE(r.estado, ResultadoOperacion::Estado::Fallido);
+        QCOMPARE(r.mensaje,
+                 QStringLiteral("No se puede guardar el informe en PDF: LibreOffice no está instalado. "
+                                "Guarde el informe como documento de Word (.docx)."));
+        QVERIFY(!QFile::exists(dialogo.respuesta));
+        QVERIFY(acciones->mostradas.isEmpty());
+
+        if (BuscaPrograma("soffice").empty())
+            QSKIP("LibreOffice no está instalado");
+        r = op.Guarda(nullptr, ConProducto(gif_));
+        QCOMPARE(r.estado, ResultadoOperacion::Estado::Hecho);
+        QCOMPARE(r.ruta, dialogo.respuesta);
+        QCOMPARE(acciones->mostradas, QStringList{dialogo.respuesta});
+        QFile pdf(dialogo.respuesta);
+        QVERIFY(pdf.open(QIODevice::ReadOnly));
+        QVERIFY(pdf.read(5) == "%PDF-");
+    }
+
     void printWritesBesideTheProgramAndReportsAPrinterFailure() {
         auto acciones = std::make_shared<AccionesPrueba>();
         OperacionesInforme op(programa_, acciones);
@@ -356,15 +387,27 @@ private slots:
         QCOMPARE(CarpetaInformes(programa_), programa_ + QStringLiteral("/Informes"));
     }
 
-    void standardSaveDialogOffersWordDocumentsAndAsksBeforeReplacing() {
+    void standardSaveDialogOffersWordDocumentsAndPdfAndAsksBeforeReplacing() {
         bool visto = false;
         QTimer::singleShot(0, this, [&] {
             auto* d = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
             QVERIFY(d);
             visto = true;
             QCOMPARE(d->windowTitle(), QStringLiteral("Guardar como..."));
-            QCOMPARE(d->nameFilters(), QStringList{QStringLiteral("Documento de Word (*.docx)")});
+            const QStringList filtros{QStringLiteral("Documento de Word (*.docx)"),
+                                      QStringLiteral("PDF (*.pdf)")};
+            QCOMPARE(d->nameFilters(), filtros);
             QCOMPARE(d->defaultSuffix(), QStringLiteral("docx"));
+            // Choosing PDF changes the suffix, and the name proposed with it; and back.
+            auto* nombre = d->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            QVERIFY(nombre);
+            QCOMPARE(nombre->text(), QStringLiteral("Informe_Veltor(r)_KAI HR.docx"));
+            d->selectNameFilter(filtros[1]);
+            emit d->filterSelected(filtros[1]);
+            QCOMPARE(d->defaultSuffix(), QStringLiteral("pdf"));
+            QCOMPARE(nombre->text(), QStringLiteral("Informe_Veltor(r)_KAI HR.pdf"));
+            emit d->filterSelected(filtros[0]);
+            QCOMPARE(nombre->text(), QStringLiteral("Informe_Veltor(r)_KAI HR.docx"));
             QCOMPARE(d->acceptMode(), QFileDialog::AcceptSave);
             QVERIFY(!d->testOption(QFileDialog::DontConfirmOverwrite));
             QCOMPARE(d->directory().absolutePath(), QDir(raiz_.path()).absolutePath());
