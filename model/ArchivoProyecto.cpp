@@ -29,7 +29,7 @@ namespace {
 using Json = nlohmann::json;
 
 // A file that cannot be a project: refused before parsing.
-constexpr std::uintmax_t kTamanoMaximo = 4U * 1024U * 1024U;
+constexpr std::uintmax_t kTamanoMaximo = std::uintmax_t{4} * 1024 * 1024;
 
 // ---------------------------------------------------------------------------------------------------
 // Parsing. Numbers keep the text they were written with, held as a binary value (which JSON text never
@@ -536,10 +536,9 @@ std::string AvisoMaterialesCambiados(const std::vector<std::string>& materiales)
     const bool uno = materiales.size() == 1;
     return std::string(uno ? "Los coeficientes de absorción del material "
                            : "Los coeficientes de absorción de los materiales ") +
-           lista + (uno ? " han cambiado" : " han cambiado") +
-           " en los datos del programa desde que se guardó el proyecto. Se usan los del proyecto, que son "
-           "los que se "
-           "justificaron.";
+           lista +
+           " han cambiado en los datos del programa desde que se guardó el proyecto. Se usan los del "
+           "proyecto, que son los que se justificaron.";
 }
 
 MaterialesDatos CargaMaterialesDatos(const std::string& rutaPrograma) {

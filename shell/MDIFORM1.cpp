@@ -496,7 +496,7 @@ namespace {
 QString CarpetaProyectos(const QString& rutaProyecto) {
     if (!rutaProyecto.isEmpty())
         return QFileInfo(rutaProyecto).absolutePath();
-    const QString ultima = Ajustes().value(QStringLiteral("proyectos/carpeta")).toString();
+    QString ultima = Ajustes().value(QStringLiteral("proyectos/carpeta")).toString();
     if (!ultima.isEmpty() && QFileInfo(ultima).isDir())
         return ultima;
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -654,7 +654,7 @@ void MDIFORM1::EscribeRecientes() {
     recientes_->clear();
     const QStringList lista = ProyectosRecientes();
     for (int i = 0; i < lista.size(); ++i) {
-        const QString ruta = lista.at(i);
+        const QString& ruta = lista.at(i);
         QAction* a =
             recientes_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QFileInfo(ruta).fileName()));
         a->setObjectName(QStringLiteral("ArchivoReciente%1").arg(i + 1));

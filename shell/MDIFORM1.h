@@ -157,7 +157,7 @@ private:
     ElectorArchivo elector_;
     QTimer timerMDI_;
     QString rutaProyecto_;
-    QString tituloEtapa_; // the caption of the stage in front
+    QString tituloEtapa_;       // the caption of the stage in front
     std::string textoGuardado_; // the project's file text as last saved, opened or started
     std::string textoVisto_;    // as the last check saw it
     bool cambioPendiente_ = false;
