@@ -98,9 +98,27 @@ Comprobacion CompruebaProyecto(const Proyecto& proyecto, const std::vector<Produ
         return c;
     }
     CalculaRecinto(r);
-    if (!r.Cumple) {
+    c.bandasInicial = TiempoInicialPorBandas(r);
+    if (r.Cumple) {
+        c.bandasFinal = c.bandasInicial;
+    } else {
         const ResultadoBusqueda busqueda = BuscaSolucionesEnCatalogo(estado, catalogo);
         c.soluciones = ListaSoluciones(estado, busqueda);
+        if (!c.soluciones.empty()) {
+            // The project's own product when it is listed (named alone or with its type), else the first.
+            std::size_t elegida = 0;
+            for (std::size_t k = 0; k < c.soluciones.size(); ++k) {
+                const SolucionComprobada& s = c.soluciones[k];
+                if (r.ProductoElegido == s.producto || r.ProductoElegido == s.producto + " " + s.tipoProducto)
+                    elegida = k;
+            }
+            const SolucionProducto& lugar = estado.Soluciones.at(elegida);
+            const ProductoCatalogo& producto =
+                estado.CatalogoProductos.at(static_cast<std::size_t>(lugar.IndiceProducto - 1));
+            const float superficie = lugar.SuperficieMinima;
+            c.bandasFinal =
+                TiempoTratadoPorBandas(r, producto, r.SuperficieCubrible - superficie, superficie);
+        }
     }
     c.recinto = r;
     return c;
@@ -210,7 +228,15 @@ std::string LineaJson(const Comprobacion& c) {
              ", \"numero\": " + std::to_string(s.numero) + ", \"superficie\": " + Corto(s.superficie) +
              ", \"tiempoFinal\": " + Corto(s.tiempoFinal) + "}";
     }
-    return t + "]}";
+    const auto bandas = [](const ValoresBanda& v) {
+        std::string lista = "[";
+        for (std::size_t b = 0; b < v.size(); ++b)
+            lista += (b ? ", " : "") + Corto(v[b]);
+        return lista + "]";
+    };
+    t += "], \"bandas\": {\"inicial\": " + bandas(c.bandasInicial) +
+         ", \"final\": " + (c.bandasFinal ? bandas(*c.bandasFinal) : std::string("null")) + "}";
+    return t + "}";
 }
 
 std::string BloqueTexto(const Comprobacion& c) {
@@ -226,17 +252,24 @@ std::string BloqueTexto(const Comprobacion& c) {
         t += " (" + nombre + ")";
     t += "\n";
     t += "  Recinto: " + r.NombreTipo + ", método " + (r.MetodoGeneral ? "general" : "simplificado") + "\n";
-    t += "  Volumen: " + FormatoG(r.Volumen) + " m³\n";
-    if (r.Tipo == kTipoZonaComun)
-        t += "  Absorción equivalente por volumen: " + FormatoR(r.AbsorcionPorVolumen, 2) +
-             " m-1 (exigida en el DB-HR: " + FormatoR(r.AbsorcionPorVolumenExigida, 2) +
+    t += "  Volumen: " + FormatoVolumen(r.Volumen) + " m³\n";
+    // A compared value never reads equal to its limit when the verdict says otherwise.
+    if (r.Tipo == kTipoZonaComun) {
+        const TextosComparados v = FormatoFrenteALimite(
+            r.AbsorcionPorVolumen, 2, r.AbsorcionPorVolumenExigida, 2, Exigencia::Minimo, r.Cumple);
+        t += "  Absorción equivalente por volumen: " + v.valor + " m-1 (exigida en el DB-HR: " + v.limite +
              " m-1 como mínimo)\n";
-    else if (r.MetodoGeneral)
-        t += "  Tiempo de reverberación: " + FormatoR(r.TiempoInicial, 2) +
-             " s (exigido en el DB-HR: " + FormatoG(r.TiempoExigido) + " s como máximo)\n";
-    else
-        t += "  Coeficiente de absorción medio del techo: " + FormatoR(r.AlphaTecho, 2) +
-             " (exigido en el DB-HR: " + FormatoR(r.AlphaExigido, 2) + " como mínimo)\n";
+    } else if (r.MetodoGeneral) {
+        const TextosComparados v =
+            FormatoFrenteALimite(r.TiempoInicial, 2, r.TiempoExigido, 2, Exigencia::Maximo, r.Cumple);
+        t += "  Tiempo de reverberación: " + v.valor + " s (exigido en el DB-HR: " + v.limite +
+             " s como máximo)\n";
+    } else {
+        const TextosComparados v =
+            FormatoFrenteALimite(r.AlphaTecho, 2, r.AlphaExigido, 2, Exigencia::Minimo, r.Cumple);
+        t += "  Coeficiente de absorción medio del techo: " + v.valor + " (exigido en el DB-HR: " + v.limite +
+             " como mínimo)\n";
+    }
     if (r.Cumple)
         return t + "  El recinto inicial cumple las exigencias recogidas en el DB-HR.\n";
     t += "  El recinto inicial NO cumple las exigencias recogidas en el DB-HR.\n";

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "acoustics/BandasOctava.h"
 #include "model/ArchivoProyecto.h"
 #include "model/EstadoPrograma.h"
 
@@ -45,6 +46,11 @@ struct Comprobacion {
     Recinto recinto; // with the results of the room as defined
     // The selection list in its order; empty when the room complies or nothing qualifies.
     std::vector<SolucionComprobada> soluciones;
+    // Reverberation time per octave band (125 … 4000 Hz) of the room as defined and of the treated room:
+    // with the project's own product when it is listed, else the first listed one; a room that complies
+    // needs no treatment (the final bands are the initial ones); none when nothing qualifies.
+    ValoresBanda bandasInicial{};
+    std::optional<ValoresBanda> bandasFinal;
 
     bool Comprobado() const { return error.empty(); }
 };

@@ -283,7 +283,7 @@ TEST_F(LineaOrdenes, EachRoomHasTheVerdictFiguresAndProductListWorkedOutByHand) 
         EXPECT_EQ(claves, (std::vector<std::string>{"archivo", "tipo", "metodo", "volumen", "absorcion",
                                                     "tiempo", "tiempoExigido", "alfaTecho", "alfaExigido",
                                                     "absorcionPorVolumen", "absorcionPorVolumenExigida",
-                                                    "cumple", "soluciones"}));
+                                                    "cumple", "soluciones", "bandas"}));
         EXPECT_EQ(j["archivo"], c.archivo);
         EXPECT_EQ(j["cumple"], c.cumple);
         const int tipo = j["tipo"];
@@ -296,6 +296,20 @@ TEST_F(LineaOrdenes, EachRoomHasTheVerdictFiguresAndProductListWorkedOutByHand) 
         EXPECT_NEAR(valor, c.valor, 1e-5);
         EXPECT_NEAR(exigido, c.exigido, 1e-5);
         EXPECT_EQ(j["absorcionPorVolumenExigida"].get<float>(), 0.2f);
+        // Six bands before and after: a compliant room keeps its bands, a treated one gains absorption in
+        // every band (the product adds to the room and the board takes nothing away that counted).
+        const auto& inicial = j["bandas"]["inicial"];
+        const auto& final = j["bandas"]["final"];
+        ASSERT_EQ(inicial.size(), 6u);
+        if (c.cumple) {
+            EXPECT_EQ(final, inicial);
+        } else if (!c.soluciones.empty()) {
+            ASSERT_EQ(final.size(), 6u);
+            for (std::size_t b = 0; b < 6; ++b)
+                EXPECT_LT(final[b].get<double>(), inicial[b].get<double>()) << b;
+        } else {
+            EXPECT_TRUE(final.is_null());
+        }
         const auto& soluciones = j["soluciones"];
         ASSERT_EQ(soluciones.size(), c.soluciones.size());
         for (std::size_t i = 0; i < c.soluciones.size(); ++i) {
@@ -320,8 +334,8 @@ TEST_F(LineaOrdenes, NumbersAreTheShortestTextsOfTheCalculationsOwnValues) {
                                      R"("volumen": 240, "absorcion": )"))
         << e.salida;
     EXPECT_NE(e.salida.find(R"("tiempoExigido": 0.9, )"), std::string::npos) << e.salida;
-    EXPECT_NE(e.salida.find(R"("absorcionPorVolumenExigida": 0.2, "cumple": true, "soluciones": []})"
-                            "\n"),
+    EXPECT_NE(e.salida.find(R"("absorcionPorVolumenExigida": 0.2, "cumple": true, "soluciones": [], )"
+                            R"("bandas": {"inicial": [)"),
               std::string::npos)
         << e.salida;
     // Every number reads back as a single-precision value whose shortest text it is.
