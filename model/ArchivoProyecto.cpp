@@ -336,14 +336,14 @@ Proyecto Lector::Lee(const Json& raiz) {
         r.NombreTipo =
             indice < datos_.tipos.size() ? datos_.tipos[indice].Nombre : "Tipo " + std::to_string(r.Tipo);
     }
-    r.Ancho = Numero(Requerido(recinto, "recinto", "ancho"), "recinto.ancho", 0.0f, kMedidaMaxima);
-    r.Largo = Numero(Requerido(recinto, "recinto", "largo"), "recinto.largo", 0.0f, kMedidaMaxima);
-    r.Alto = Numero(Requerido(recinto, "recinto", "alto"), "recinto.alto", 0.0f, kMedidaMaxima);
+    r.Ancho = Numero(Requerido(recinto, "recinto", "ancho"), "recinto.ancho", 0.0f, kDimensionMaximaM);
+    r.Largo = Numero(Requerido(recinto, "recinto", "largo"), "recinto.largo", 0.0f, kDimensionMaximaM);
+    r.Alto = Numero(Requerido(recinto, "recinto", "alto"), "recinto.alto", 0.0f, kDimensionMaximaM);
     r.Volumen = VolumenDeDimensiones(r.Ancho, r.Alto, r.Largo);
     if (!std::isfinite(r.Volumen))
         throw ErrorCampo{"recinto.alto", "da con el ancho y el largo un volumen demasiado grande"};
     if (!r.NombreTipo.empty() && !CompruebaVolumen(r))
-        throw ErrorCampo{"recinto.alto", "da un volumen del recinto de " + FormatoR(r.Volumen, 1) +
+        throw ErrorCampo{"recinto.alto", "da un volumen del recinto de " + FormatoVolumen(r.Volumen, 1) +
                                              " m³, más de los 350 m³ que admite este tipo de recinto"};
     const std::string metodo = Texto(Requerido(recinto, "recinto", "metodo"), "recinto.metodo");
     if (metodo != "general" && metodo != "simplificado")
@@ -352,7 +352,7 @@ Proyecto Lector::Lee(const Json& raiz) {
     if (!r.MetodoGeneral && r.Tipo == kTipoZonaComun && !r.NombreTipo.empty())
         throw ErrorCampo{"recinto.metodo", "una zona común solo se calcula por el método general"};
     r.CoefSeguridad = Numero(Requerido(recinto, "recinto", "coeficienteSeguridad"),
-                             "recinto.coeficienteSeguridad", 1.0f, kMedidaMaxima);
+                             "recinto.coeficienteSeguridad", kCoefSeguridadMinimo, kCoefSeguridadMaximo);
 
     const auto butacas = recinto.find("butacas");
     if (butacas != recinto.end() && !butacas->is_null())

@@ -96,7 +96,8 @@ Proyecto ProyectoAlAzar(std::uint32_t semilla) {
         r.Volumen = VolumenDeDimensiones(r.Ancho, r.Alto, r.Largo);
     } while (!CompruebaVolumen(r));
     r.MetodoGeneral = r.Tipo == kTipoZonaComun || azar() % 2 == 0;
-    r.CoefSeguridad = azar() % 2 == 0 ? 1.0f : Tecleado(azar, 1, 2) + 1.0f;
+    // A coefficient as typed in its box, between 1 and 2 (what the room screen accepts).
+    r.CoefSeguridad = azar() % 2 == 0 ? 1.0f : *LeeDecimal("1," + std::to_string(azar() % 100));
     const bool butacas = (r.Tipo == 2 || r.Tipo == 4) && azar() % 2 == 0;
     if (butacas) {
         r.Filas = 2.0f;
@@ -344,14 +345,18 @@ TEST(ArchivoProyecto, BadFilesNameTheFileAndTheField) {
          p + "el campo «recinto.tipo» debe ser un número entero entre 1 y 7."},
         {Cambia(k, "\"ancho\": 8, ", ""), p + "el campo «recinto.ancho» falta."},
         {Cambia(k, "\"ancho\": 8", "\"ancho\": -8"),
-         p + "el campo «recinto.ancho» debe ser un número mayor o igual que 0."},
+         p + "el campo «recinto.ancho» debe ser un número entre 0 y 1000."},
+        {Cambia(k, "\"ancho\": 8", "\"ancho\": 1000.5"),
+         p + "el campo «recinto.ancho» debe ser un número entre 0 y 1000."},
         {Cambia(k, "\"alto\": 3", "\"alto\": 30"), p + "el campo «recinto.alto» da un volumen del recinto de "
                                                        "2160 m³, más de los 350 m³ que admite este "
                                                        "tipo de recinto."},
         {Cambia(k, "\"general\"", "\"exacto\""),
          p + "el campo «recinto.metodo» debe ser \"general\" o \"simplificado\"."},
         {Cambia(k, "\"coeficienteSeguridad\": 1", "\"coeficienteSeguridad\": 0.5"),
-         p + "el campo «recinto.coeficienteSeguridad» debe ser un número mayor o igual que 1."},
+         p + "el campo «recinto.coeficienteSeguridad» debe ser un número entre 1 y 2."},
+        {Cambia(k, "\"coeficienteSeguridad\": 1", "\"coeficienteSeguridad\": 2.5"),
+         p + "el campo «recinto.coeficienteSeguridad» debe ser un número entre 1 y 2."},
         {Cambia(k, "\"superficie\": 102", "\"superficie\": 110"),
          p + "el campo «recinto.paredes» suma 110 m² de revestimientos, más que la superficie de las paredes "
              "(102 m²)."},
