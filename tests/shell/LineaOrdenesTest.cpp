@@ -543,7 +543,8 @@ TEST_F(LineaOrdenes, TheReportAsAPdfHasTheProductAndTheFigures) {
                 {std::string("PATH=") + (path ? path : "/usr/bin:/bin")});
     ASSERT_EQ(e.estado, 0) << e.errores;
     std::string texto;
-    ASSERT_EQ(prueba::EjecutaPrograma({"pdftotext", "-enc", "UTF-8", (carpeta_ / "aula.pdf").string(), "-"}, &texto),
+    ASSERT_EQ(prueba::EjecutaPrograma({"pdftotext", "-enc", "UTF-8", (carpeta_ / "aula.pdf").string(), "-"},
+                                      &texto),
               0);
     texto = std::regex_replace(texto, std::regex("\\s+"), " ");
     const double final = Sabine(216.0, kRestoAula + elegida.area * elegida.alpha);
