@@ -21,6 +21,7 @@
 set -eu
 
 CONSTRUCCION=$(cd "${1:-build}" && pwd)
+RAIZ=$(cd "$(dirname "$0")/../../.." && pwd)
 PRUEBA="$CONSTRUCCION/tests/report_word_pdf_test"
 [ -x "$PRUEBA" ] || { echo "No se encuentra $PRUEBA: construya el proyecto primero." >&2; exit 2; }
 for programa in cupsd lpadmin lpstat pdftoppm convert; do
@@ -115,9 +116,10 @@ else
         echo "Impresión con LANG=$IDIOMA"
         LANG=$IDIOMA LC_ALL=$IDIOMA KAI_PRUEBA_CUPS=1 QT_QPA_PLATFORM=offscreen \
             "$CONSTRUCCION/tests/report_word_qt_test" printsOnTheDefaultCupsPrinter
-        # And from the program itself: a room that complies, from its definition to the "Imprimir" button.
-        LANG=$IDIOMA LC_ALL=$IDIOMA KAI_PRUEBA_CUPS=1 QT_QPA_PLATFORM=offscreen KAI_SIN_AUDIO=1 \
-            "$CONSTRUCCION/tests/shell_recorrido_test" RestauranteQueCumpleHastaLaImpresora
+        # And from the program itself: a room that complies, from its definition to the "Imprimir" button,
+        # in the test environment (its sound button plays into a null sink).
+        LANG=$IDIOMA LC_ALL=$IDIOMA KAI_PRUEBA_CUPS=1 \
+            "$RAIZ/scripts/entorno-pruebas.sh" "$CONSTRUCCION/tests/shell_recorrido_test" RestauranteQueCumpleHastaLaImpresora
         ESPERADOS=$((ESPERADOS + 2))
     done
 fi
