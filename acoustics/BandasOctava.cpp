@@ -5,13 +5,11 @@
 namespace kai {
 
 ValoresBanda AlphaPorBandas(const RanuraRevestimiento& ranura) {
-    return {ranura.Alpha125,  ranura.Alpha250,  ranura.Alpha500,
-            ranura.Alpha1000, ranura.Alpha2000, ranura.Alpha4000};
+    return AlfasPorBanda(ranura);
 }
 
 ValoresBanda AlphaPorBandas(const ProductoCatalogo& producto) {
-    return {producto.Alpha125,  producto.Alpha250,  producto.Alpha500,
-            producto.Alpha1000, producto.Alpha2000, producto.Alpha4000};
+    return AlfasPorBanda(producto);
 }
 
 ValoresBanda AbsorcionPorBandas(const Recinto& r) {
@@ -51,13 +49,7 @@ ValoresBanda TiempoTratadoPorBandas(const Recinto& r, const ProductoCatalogo& pr
     auto& ranuraProducto = c.W.Techo[c.ranuraProducto];
     placa.Superficie = superficiePlaca;
     ranuraProducto.Superficie = superficieProducto;
-    const ValoresBanda alpha = AlphaPorBandas(producto);
-    ranuraProducto.Alpha125 = alpha[0];
-    ranuraProducto.Alpha250 = alpha[1];
-    ranuraProducto.Alpha500 = alpha[2];
-    ranuraProducto.Alpha1000 = alpha[3];
-    ranuraProducto.Alpha2000 = alpha[4];
-    ranuraProducto.Alpha4000 = alpha[5];
+    PonAlfasPorBanda(ranuraProducto, AlfasPorBanda(producto));
     ValoresBanda absorcion = AbsorcionPorBandas(c.W);
     for (float& a : absorcion)
         a = a / r.CoefSeguridad;

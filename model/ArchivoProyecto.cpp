@@ -168,16 +168,11 @@ constexpr float kAlfaMaximo = 2.0f;
 constexpr float kMedidaMaxima = std::numeric_limits<float>::max();
 
 std::array<float, 6> Alfas(const Revestimiento& m) {
-    return {m.Alpha125, m.Alpha250, m.Alpha500, m.Alpha1000, m.Alpha2000, m.Alpha4000};
+    return AlfasPorBanda(m);
 }
 
 void PonAlfas(Revestimiento& m, const std::array<float, 6>& a) {
-    m.Alpha125 = a[0];
-    m.Alpha250 = a[1];
-    m.Alpha500 = a[2];
-    m.Alpha1000 = a[3];
-    m.Alpha2000 = a[4];
-    m.Alpha4000 = a[5];
+    PonAlfasPorBanda(m, a);
     m.AlphaMedio = AlphaMedioDe(m);
 }
 

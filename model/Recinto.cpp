@@ -23,12 +23,7 @@ const GrupoRevestimientos& Recinto::Grupo(Superficie s) const {
 void PonMaterial(RanuraRevestimiento& ranura, const Revestimiento& material) {
     ranura.Nombre = material.Nombre;
     ranura.AlphaMedio = material.AlphaMedio;
-    ranura.Alpha125 = material.Alpha125;
-    ranura.Alpha250 = material.Alpha250;
-    ranura.Alpha500 = material.Alpha500;
-    ranura.Alpha1000 = material.Alpha1000;
-    ranura.Alpha2000 = material.Alpha2000;
-    ranura.Alpha4000 = material.Alpha4000;
+    PonAlfasPorBanda(ranura, AlfasPorBanda(material));
 }
 
 Recinto IniciaRecinto() {

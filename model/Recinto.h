@@ -129,6 +129,20 @@ struct Recinto {
     bool operator==(const Recinto&) const = default;
 };
 
+// The six octave-band coefficients of a material, a covering slot or a product, 125 Hz first; and the
+// same six given to one (its mean is the caller's to set).
+template <class ConBandas> std::array<float, 6> AlfasPorBanda(const ConBandas& m) {
+    return {m.Alpha125, m.Alpha250, m.Alpha500, m.Alpha1000, m.Alpha2000, m.Alpha4000};
+}
+template <class ConBandas> void PonAlfasPorBanda(ConBandas& m, const std::array<float, 6>& a) {
+    m.Alpha125 = a[0];
+    m.Alpha250 = a[1];
+    m.Alpha500 = a[2];
+    m.Alpha1000 = a[3];
+    m.Alpha2000 = a[4];
+    m.Alpha4000 = a[5];
+}
+
 // Gives a slot the name and the absorption coefficients of a material; its area and mark stay.
 void PonMaterial(RanuraRevestimiento& ranura, const Revestimiento& material);
 
