@@ -216,7 +216,12 @@ Lectura LeeArchivo(const std::string& ruta) {
     if (!ec && tamano > kMaxBytesArchivo)
         return Fallo(kDemasiadoGrande);
     errno = 0;
+#ifdef _WIN32
+    // Windows names files in UTF-16: the wide call reaches any name.
+    const std::unique_ptr<std::FILE, CierraArchivo> f(_wfopen(camino.c_str(), L"rb"));
+#else
     const std::unique_ptr<std::FILE, CierraArchivo> f(std::fopen(camino.c_str(), "rb"));
+#endif
     if (!f) {
         const std::string motivo = MotivoDeErrno(errno);
         return Fallo(motivo.empty() ? "error de lectura del disco" : motivo);

@@ -247,6 +247,9 @@ TEST_F(ArchivoIlegible, AFolderInPlaceOfTheFile) {
 }
 
 TEST_F(ArchivoIlegible, ALinkToADevice) {
+#ifdef _WIN32
+    GTEST_SKIP() << "no /dev/zero on Windows";
+#endif
     std::filesystem::create_symlink("/dev/zero", techo_);
     EXPECT_EQ(Error(), kTecho + ": no se puede leer el archivo (no es un archivo normal, sino un dispositivo "
                                 "u otro objeto del sistema)");
