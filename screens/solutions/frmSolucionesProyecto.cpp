@@ -117,9 +117,10 @@ QPixmap Marcador() {
     return p;
 }
 
-// The search steps through the marked area half a square metre at a time, so a very large room takes a
-// while. It runs on a copy of the state on a worker thread while the window's thread goes on (painting,
-// timers), behind a busy window from a third of a second on; the copy, searched, becomes the state.
+// The search is fast, but where it must step area by area (coefficients out of the ordinary, a huge
+// ceiling) it can take a while. It runs on a copy of the state on a worker thread while the window's
+// thread goes on (painting, timers), behind a busy window from a third of a second on; the copy, searched,
+// becomes the state.
 ResultadoBusqueda BuscaSinBloquear(EstadoPrograma& estado, QWidget* dueno) {
     auto copia = std::make_shared<EstadoPrograma>(estado);
     QFutureWatcher<ResultadoBusqueda> vigia;
