@@ -6,6 +6,7 @@
 #include "frmAcercaDe.h"
 #include "frmDatosProyecto.h"
 #include "screens/common/ImagenPulsable.h"
+#include "screens/common/Paleta.h"
 
 #include "acoustics/ClaseReverberacion.h"
 #include "model/ArchivoProyecto.h"
@@ -74,10 +75,10 @@ protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         QLinearGradient fondo(0, 0, 0, height());
-        fondo.setColorAt(0.0, QColor(0xF6, 0xF8, 0xFC));
-        fondo.setColorAt(1.0, QColor(0xE8, 0xEE, 0xF6));
+        fondo.setColorAt(0.0, kFondoPestanas);
+        fondo.setColorAt(1.0, kPanel);
         p.fillRect(rect(), fondo);
-        p.fillRect(QRect(0, height() - 3, width(), 3), QColor(0x1F, 0x3A, 0x68));
+        p.fillRect(QRect(0, height() - 3, width(), 3), kAzulOscuro);
     }
 };
 
@@ -105,7 +106,7 @@ MDIFORM1::MDIFORM1(const QString& rutaPrograma, QWidget* padre)
     capas->addWidget(barra_);
     mdi_ = new QMdiArea(centro);
     mdi_->setObjectName(QStringLiteral("mdiEtapas"));
-    mdi_->setBackground(QColor(0xC9, 0xD3, 0xE3));
+    mdi_->setBackground(kFondoMarco);
     mdi_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     mdi_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     capas->addWidget(mdi_, 1);

@@ -40,6 +40,8 @@ inline const QColor kFondoVentana(0xEF, 0xF1, 0xF5);
 inline const QColor kMarcoImagen(0xEC, 0xEE, 0xF2); // a picture that could not be read
 inline const QColor kSombra(0xB8, 0xC2, 0xD0);
 inline const QColor kMarcaAgua(0xC9, 0xD4, 0xE4);
+inline const QColor kFondoPestanas(0xF6, 0xF8, 0xFC);  // the tab strip, fading into the panels
+inline const QColor kFondoMarco(0xC9, 0xD3, 0xE3);     // behind the stage windows
 inline const QColor kTextoSobreAzul(0xC9, 0xD6, 0xEA); // light text on the dark blue bands
 
 // Lines.
