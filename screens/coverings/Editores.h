@@ -2,6 +2,8 @@
 
 #include "model/Recinto.h"
 
+#include <QString>
+
 #include <optional>
 
 namespace kai {
@@ -15,6 +17,10 @@ class Marco;
 
 // The coverings editor on slot `ranura` of the surface, or on a new covering when there is none.
 // Returns false when it did not open (its materials file could not be read; the message was shown).
+// The boxes, lists and buttons of the editors, in the program's colours (a style sheet to append to the
+// editor's own); «Continuar» is the main button.
+QString EstiloCamposEditor();
+
 bool AbreEditorRevestimiento(Marco& marco, Superficie superficie, std::optional<int> ranura);
 
 // The seats editor. Returns false when it did not open.

@@ -1,5 +1,7 @@
 #include "frmButacas.h"
 
+#include "Editores.h"
+
 #include "screens/common/Paleta.h"
 
 #include "ListaRevestimientos.h"
@@ -84,28 +86,21 @@ void frmButacas::Construye() {
     setFixedSize(895, 644);
     setWindowTitle(QStringLiteral("Número de butacas en el recinto"));
     setFont(QFont(FamiliaInterfaz(), 9));
-    setStyleSheet(ConColores(QStringLiteral(
-        "QDialog#frmButacas { background: $blanco; }"
-        "QLabel[cabecera=\"true\"] { background: $azulOscuro; color: $blanco; font-weight: bold; "
-        "padding-left: "
-        "8px; }"
-        "QFrame[panel=\"true\"] { background: $panel; border: 1px solid $bordePanel; border-radius: 4px; }"
-        "QLabel[pendiente=\"true\"] { color: $rojo; font-weight: bold; }"
-        "QLabel[eco=\"true\"] { color: $azulOscuro; font-weight: bold; background: $blanco; border: 1px "
-        "solid "
-        "$bordePanel;"
-        " border-radius: 3px; }"
-        "QLineEdit { background: $blanco; border: 1px solid $bordeCampo; border-radius: 3px; padding: 3px "
-        "5px; }"
-        "QComboBox { background: $blanco; border: 1px solid $bordeCampo; border-radius: 3px; padding: 3px "
-        "6px; "
-        // The line under the pointer in an open list keeps its text readable.
-        "selection-background-color: $azulMedio; selection-color: $blanco; }"
-        "QPushButton { background: $blanco; border: 1px solid $azulMedio; border-radius: 4px; padding: 6px "
-        "14px; "
-        "color: $azulOscuro; }"
-        "QPushButton#cmdContinuar { background: $azulMedio; color: $blanco; font-weight: bold; border: none; "
-        "}")));
+    setStyleSheet(ConColores(
+        QStringLiteral(
+            "QDialog#frmButacas { background: $blanco; }"
+            "QLabel[cabecera=\"true\"] { background: $azulOscuro; color: $blanco; font-weight: bold; "
+            "padding-left: "
+            "8px; }"
+            "QFrame[panel=\"true\"] { background: $panel; border: 1px solid $bordePanel; border-radius: 4px; "
+            "}"
+            "QLabel[pendiente=\"true\"] { color: $rojo; font-weight: bold; }"
+            "QLabel[eco=\"true\"] { color: $azulOscuro; font-weight: bold; background: $blanco; border: 1px "
+            "solid "
+            "$bordePanel;"
+            " border-radius: 3px; }"
+            " border-radius: 3px; }") +
+        EstiloCamposEditor()));
 
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(16, 14, 16, 14);

@@ -1,5 +1,7 @@
 #include "frmParedes.h"
 
+#include "Editores.h"
+
 #include "screens/common/Paleta.h"
 
 #include "ListaRevestimientos.h"
@@ -128,32 +130,22 @@ void frmParedes::Construye() {
         (nuevo_ ? QStringLiteral("Añadir revestimiento") : QStringLiteral("Modificar revestimiento")) +
         QLatin1String(kSufijoTitulo[s]));
     setFont(QFont(FamiliaInterfaz(), 9));
-    setStyleSheet(ConColores(QStringLiteral(
-        "QDialog#frmParedes { background: $blanco; }"
-        "QFrame#cabecera { background: $azulOscuro; }"
-        "QFrame#cabecera QLabel { color: $blanco; font-size: 12pt; font-weight: bold; }"
-        "QFrame#panelDatos { background: $panel; border: 1px solid $bordePanel; border-radius: 4px; }"
-        "QFrame#lblTaparconVeltor { background: $verdeFondo; border: 1px solid $verdeBorde; border-radius: "
-        "4px; }"
-        "QFrame#panelGuia { background: $blanco; border: 1px solid $bordePanel; border-radius: 6px; }"
-        "QLineEdit { background: $blanco; border: 1px solid $bordeCampo; border-radius: 3px; padding: 3px "
-        "5px; }"
-        "QComboBox { background: $blanco; border: 1px solid $bordeCampo; border-radius: 3px; padding: 3px "
-        "6px; "
-        // The line under the pointer in an open list keeps its text readable.
-        "selection-background-color: $azulMedio; selection-color: $blanco; }"
-        "QPushButton { background: $blanco; border: 1px solid $azulMedio; border-radius: 4px; padding: 6px "
-        "14px; "
-        "color: $azulOscuro; }"
-        "QPushButton:disabled { color: $desactivadoTexto; border-color: $desactivadoBorde; background: "
-        "$desactivadoFondo; }"
-        "QPushButton#cmdContinuar { background: $azulMedio; color: $blanco; font-weight: bold; border: none; "
-        "}"
-        "QPushButton#cmdContinuar:disabled { background: $desactivadoBorde; color: $desactivadoFondo; }"
-        "QProgressBar { border: 1px solid $bordeCampo; border-radius: 3px; background: $blanco; text-align: "
-        "center; "
-        "height: 18px; }"
-        "QProgressBar::chunk { background: $azulMedio; }")));
+    setStyleSheet(ConColores(
+        QStringLiteral(
+            "QDialog#frmParedes { background: $blanco; }"
+            "QFrame#cabecera { background: $azulOscuro; }"
+            "QFrame#cabecera QLabel { color: $blanco; font-size: 12pt; font-weight: bold; }"
+            "QFrame#panelDatos { background: $panel; border: 1px solid $bordePanel; border-radius: 4px; }"
+            "QFrame#lblTaparconVeltor { background: $verdeFondo; border: 1px solid $verdeBorde; "
+            "border-radius: "
+            "4px; }"
+            "QFrame#panelGuia { background: $blanco; border: 1px solid $bordePanel; border-radius: 6px; }"
+            "QProgressBar { border: 1px solid $bordeCampo; border-radius: 3px; background: $blanco; "
+            "text-align: "
+            "center; "
+            "height: 18px; }"
+            "QProgressBar::chunk { background: $azulMedio; }") +
+        EstiloCamposEditor()));
 
     auto* raiz = new QVBoxLayout(this);
     raiz->setContentsMargins(0, 0, 0, 16);
